@@ -1,0 +1,47 @@
+#pragma once
+// The settings record and the settings file lunav.ini in the program's folder.
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+namespace Module_Config {
+
+// The subtitle colour holds the text of its line as read until the settings window stores a
+// number; its users convert it with Couleur_RGB.
+using Valeur_Couleur = std::variant<QString, std::int32_t>;
+
+struct Type_Config_ST {
+    Valeur_Couleur Couleur;
+    QString Police;
+    std::int16_t Taille = 0;
+    bool Gras = false;
+    bool Italique = false;
+    bool Transparence = false;
+};
+
+struct Type_Config {
+    QString Langue;
+    Type_Config_ST Sous_Titrage;
+    bool Repeter = false;
+    QString CD1;
+    QString CD2;
+    std::int16_t Volume = 0;
+    bool Enregistrer = false;
+};
+
+inline Type_Config Config;
+// The last line read by the settings reader or the playlist reader.
+inline QString Ligne_Lue;
+
+bool Lire_Config();
+void Ecrire_Config();
+void Ouvrir_Config_Lecture();
+bool Ouvrir_Config_Ecriture();
+void Fermer_Config();
+QString Lire_Ligne_Config();
+void Afficher_Erreur_Config();
+
+// The subtitle colour as an RGB number (red in the low byte), blanks around the text ignored.
+std::int32_t Couleur_RGB(const Valeur_Couleur& couleur);
+
+} // namespace Module_Config

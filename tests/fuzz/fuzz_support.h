@@ -1,0 +1,16 @@
+#pragma once
+// Shared by the fuzz targets: a QApplication on the offscreen platform, message boxes and beeps
+// answered without a window, and a scratch program folder for the files under test.
+#include <QByteArray>
+#include <QString>
+
+namespace fuzz_support {
+
+// Once per process: the application object, the silent dialog handler and the scratch folder.
+void init();
+// The scratch folder, which is also the program's folder while fuzzing.
+QString folder();
+// Writes bytes to a file of the scratch folder and returns its path.
+QString writeFile(const QString& name, const QByteArray& bytes);
+
+} // namespace fuzz_support
