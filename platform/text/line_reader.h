@@ -1,0 +1,53 @@
+#pragma once
+// Reads a text file line by line. A line ends at a CR or at a CR followed by an LF; the end marks
+// are not part of the line, and an LF alone ends nothing (it stays in the line). A file that ends
+// without a line end still has that last line; an empty file is at its end at once. The encoding
+// is decided once for the whole file when it is opened (text/encoding.h).
+//
+// Failures are thrown as runtime::Failure: open() gives ErrFileNotFound (53) for a missing file
+// and ErrPathFileAccess (75) for one that exists but cannot be read (a folder, no permission);
+// readLine() past the last line gives ErrInputPastEnd (62); using a reader that is not open gives
+// ErrBadFileNumber (52); a read error of the device gives ErrDeviceIO (57).
+#include "platform/text/encoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QFile;
+
+namespace text {
+
+class LineReader {
+public:
+    LineReader();
+    // Opens path at once (see open()).
+    explicit LineReader(const QString& path);
+    ~LineReader();
+    LineReader(LineReader&&) noexcept;
+    LineReader& operator=(LineReader&&) noexcept;
+
+    // Opens a file for reading, closing any file open before.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const;
+
+    // True when no character is left to read.
+    bool atEnd();
+    // The next line, without its end marks.
+    QString readLine();
+
+    // The encoding decided for the open file.
+    Encoding encoding() const { return encoding_; }
+
+private:
+    bool fill();          // reads the next chunk once the buffer is used up; false at the end
+    void requireOpen() const;
+
+    std::unique_ptr<QFile> file_;
+    Encoding encoding_ = Encoding::Utf8;
+    QByteArray buffer_;
+    qsizetype position_ = 0;
+};
+
+} // namespace text

@@ -1,0 +1,126 @@
+#include "platform/text/line_reader.h"
+
+#include "../runtime/failure_number.h"
+#include "../runtime/in_locale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace text;
+
+namespace {
+
+class LineReading : public InLocale {
+protected:
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("file.txt"))
+    {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // Every line up to the end, then checks that reading on fails with "input past end".
+    QStringList readAll(const QByteArray& bytes)
+    {
+        LineReader reader(write(bytes));
+        QStringList lines;
+        while (!reader.atEnd())
+            lines << reader.readLine();
+        EXPECT_EQ(failureNumber([&] { reader.readLine(); }), runtime::ErrInputPastEnd);
+        return lines;
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+LVX_IN_C_AND_FRENCH(LineReading);
+
+TEST_P(LineReading, LinesEndAtCrOrCrLf)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb\r\n", {"a\nb"}},       // a lone LF is part of the line
+        {"a\n", {"a\n"}},
+        {"a\r\n\n", {"a", "\n"}},
+        {"\n\r\n", {"\n"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"\r\r", {"", ""}},
+        {"\n\r", {"\n"}},
+        {"\xef\xbb\xbf" "a\r\n\xef\xbb\xbf" "b", {"a", QString(QChar(0xFEFF)) + u'b'}}, // a mark inside stays
+        {QByteArray("a\0b\r\n", 5), {QString(QChar(u'a')) + QChar(0) + u'b'}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(c.bytes), c.lines) << c.bytes.toHex().toStdString();
+}
+
+TEST_P(LineReading, AccentsInUtf8AndInWindows1252)
+{
+    const QStringList expected = {QString::fromUtf16(u"Français;English"), QString::fromUtf16(u"0101;Réglages;Settings"),
+                                  QString::fromUtf16(u"Été € œ")};
+    const struct {
+        QByteArray bytes;
+        Encoding encoding;
+    } cases[] = {
+        {"Fran\xc3\xa7" "ais;English\r\n0101;R\xc3\xa9glages;Settings\r\n\xc3\x89t\xc3\xa9 \xe2\x82\xac \xc5\x93\r\n",
+         Encoding::Utf8},
+        {"Fran\xe7" "ais;English\r\n0101;R\xe9glages;Settings\r\n\xc9t\xe9 \x80 \x9c\r\n", Encoding::Windows1252},
+        {"\xef\xbb\xbf" "Fran\xc3\xa7" "ais;English\r0101;R\xc3\xa9glages;Settings\r\xc3\x89t\xc3\xa9 \xe2\x82\xac \xc5\x93",
+         Encoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readAll(c.bytes), expected);
+        EXPECT_EQ(LineReader(write(c.bytes)).encoding(), c.encoding);
+    }
+}
+
+TEST_P(LineReading, TheWholeFileDecidesTheEncodingAcrossChunks)
+{
+    // A UTF-8 first line, a CR LF cut between the 64 KiB chunks, and one Windows-1252 byte far
+    // beyond: the whole file is Windows-1252, and the cut CR LF ends one line only.
+    QByteArray bytes = "\xc3\xa9\r\n";
+    bytes += QByteArray(64 * 1024 - bytes.size() - 1, 'x');
+    bytes += "\r\nlast \xe9";
+    LineReader reader(write(bytes));
+    EXPECT_EQ(reader.encoding(), Encoding::Windows1252);
+    EXPECT_EQ(reader.readLine(), QString::fromUtf16(u"Ã©"));
+    EXPECT_EQ(reader.readLine(), QString(64 * 1024 - 5, u'x'));
+    EXPECT_EQ(reader.readLine(), QString::fromUtf16(u"last é"));
+    EXPECT_TRUE(reader.atEnd());
+
+    // A character of UTF-8 cut between the chunks stays one character.
+    QByteArray utf8(64 * 1024 - 1, 'y');
+    utf8 += "\xc3\xa9\r\n";
+    EXPECT_EQ(readAll(utf8), QStringList{QString(64 * 1024 - 1, u'y') + QChar(0xE9)});
+}
+
+TEST_P(LineReading, FailuresAtOpenAndWhenNotOpen)
+{
+    LineReader reader;
+    EXPECT_EQ(failureNumber([&] { reader.open(dir_.filePath("missing.ini")); }), runtime::ErrFileNotFound);
+    EXPECT_EQ(failureNumber([&] { reader.open(dir_.filePath("no/such/folder/x.ini")); }), runtime::ErrFileNotFound);
+    EXPECT_EQ(failureNumber([&] { reader.open(dir_.path()); }), runtime::ErrPathFileAccess);
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_EQ(failureNumber([&] { reader.atEnd(); }), runtime::ErrBadFileNumber);
+    EXPECT_EQ(failureNumber([&] { reader.readLine(); }), runtime::ErrBadFileNumber);
+
+    // A reader opened again starts on the new file; a failed open leaves it closed.
+    reader.open(write("first\r\n", "one.txt"));
+    reader.open(write("second\r\n", "two.txt"));
+    EXPECT_EQ(reader.readLine(), QStringLiteral("second"));
+    EXPECT_NE(failureNumber([&] { reader.open(dir_.filePath("gone.txt")); }), 0);
+    EXPECT_FALSE(reader.isOpen());
+}
