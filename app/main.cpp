@@ -1,12 +1,28 @@
+// Lunavex: the control window's load is the program's start-up. When the start-up cannot read
+// its files, the readers have said why in their boxes and the program ends with failure before
+// any window is shown; otherwise the program runs until the control window's close label.
+//
+//     lunavex [PLAYLIST] [--play]
 #include <QApplication>
-#include <QWidget>
+
+#include "platform/forms/dispatch.h"
+#include "platform/forms/form.h"
+#include "player/Frm_Player.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle("Lunavex");
-    w.resize(600, 133);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Lunavex"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const bool loaded = forms::Dispatch([] { Frm_Player.Load(); });
+    Frm_Player_Window* player = Frm_Player.ifLoaded();
+    if (!loaded || !player || !player->Demarrage_Reussi) {
+        forms::UnloadAll();
+        return 1;
+    }
+    player->Show();
+    const int status = QApplication::exec();
+    forms::UnloadAll();
+    return status;
 }

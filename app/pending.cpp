@@ -1,3 +1,19 @@
 // Temporary bodies for procedures that other parts of the program already call and whose own
 // code comes later. Each keeps the program running and does nothing else; whoever writes the
 // real procedure deletes its body here.
+
+#include "dialogs/CdlgEx.h"
+
+// Replaced by the colour, font and folder dialogs of CdlgEx: until then they act as cancelled.
+void CdlgEx::ShowColor() { CancelError_ = true; }
+void CdlgEx::ShowFont() { CancelError_ = true; }
+QString CdlgEx::ShowFolder() { return {}; }
+
+#include "player/Frm_Player.h"
+#include "player/Module_Player.h"
+#include "playlist/Frm_PlayList.h"
+#include "playlist/Module_PlayList.h"
+#include "subtitles/Module_Subtitle.h"
+
+// Replaced by the opening of the About box once that window exists.
+void Frm_Player_Window::Form_DblClick() {}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <variant>
 
+namespace runtime { struct Failure; }
+
 namespace Module_Config {
 
 // The subtitle colour holds the text of its line as read until the settings window stores a
@@ -43,5 +45,10 @@ void Afficher_Erreur_Config();
 
 // The subtitle colour as an RGB number (red in the low byte), blanks around the text ignored.
 std::int32_t Couleur_RGB(const Valeur_Couleur& couleur);
+
+// The message of a failure met while reading the settings or the language file: Texte(1007), a
+// line feed, Texte(1008), the failure's number, ", ", its description, a line feed, Texte(1009).
+// Lire_Config shows it in its error box.
+QString Texte_Echec(const runtime::Failure& echec);
 
 } // namespace Module_Config

@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "platform/graph/automation.h"
+#include "dialogs/CdlgEx.h"
+
+namespace Module_PlayList {
+struct Entree_Playlist;
+}
 
 namespace Module_Player {
+
+// The program's one dialog object, created on first use (Dialogue->FileName()).
+inline CdlgExRef Dialogue;
 
 // The graph of the open medium; empty = no medium open.
 inline graph::IMediaControl Media_Control;
@@ -37,6 +45,9 @@ inline double Position_Sauvee = 0;
 // True when a medium is open.
 inline bool Media_Ouvert() { return static_cast<bool>(Media_Control); }
 
+// The graph's volume for a level 0..6, in hundredths of a decibel: -3000 (level 0) to 0.
+inline std::int32_t Volume_Graphe(std::int32_t Niveau) { return Niveau * 500 - 3000; }
+
 // Playback engine.
 void Ouvrir_Media(const QString& Fichier);
 void Charger_Entree(const QString& Fichier);
@@ -52,6 +63,15 @@ void Positionner_Avancement(float& X);
 
 // Control window information display.
 void Afficher_Infos_Lecteur();
+
+// The playlist entry in play, Playlist(Piste_Courante).
+Module_PlayList::Entree_Playlist& Entree_Courante();
+// The box for a file the graph cannot play: Texte(1201), the path, Texte(1202), a line feed,
+// Texte(1203).
+void Signaler_Media_Illisible(const QString& Fichier);
+// Renders an associated audio file into the playback graph; a file that cannot be played is
+// reported in its box and false is returned, the medium going on without it.
+bool Rendre_Fichier_Associe(const QString& Fichier);
 
 // Audio stream choice.
 void Chercher_Splitter();

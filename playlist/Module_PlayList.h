@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/graph/automation.h"
+
 namespace Module_PlayList {
 
 struct Audio_Asso {
@@ -63,6 +65,11 @@ inline bool Info_Audio_Present = false;
 inline bool Info_Video_Presente = false;
 inline bool Info_Asso_Audio = false;
 
+// The analysis graph: its views exist only during one analysis.
+inline graph::IMediaControl Info_Graphe;
+inline graph::IMediaPosition Info_Position;
+inline graph::IBasicVideo Info_Video;
+
 // Playlist model.
 void Ajouter_Media(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
                    const QString& Titre, int Numero, int Mode);
@@ -74,6 +81,9 @@ void Supprimer_Entree(int Nb, int Index);
 void Fermer_Media();
 // The number of entries (the row count of Lst_Playlist).
 int Nombre_Entrees();
+// Ajouter_Media, telling whether it appended the entry (false: the medium failed its analysis).
+bool Ajouter_Media_Reussi(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
+                          const QString& Titre, int Numero, int Mode);
 
 // Media analysis.
 bool Lire_Infos_Media(const QString& Fichier);
@@ -81,11 +91,16 @@ std::int16_t Compter_Streams_Audio();
 void Chercher_Type_Media();
 void Liberer_Infos_Media();
 void Afficher_Erreur_Media();
+// Info_Duree and its text Info_Duree_Texte from a duration in seconds, rounded to whole seconds
+// (halves to even); from 32767.5 s on it is a runtime::Failure(ErrOverflow) and the text stays.
+void Noter_Duree(double Duree);
 
 // Associations.
 void Associer_Sous_Titre(const QString& Fichier, const QString& Titre);
 void Associer_Audio(int Index, const QString& Fichier, const QString& Nom);
 QString Extraire_Nom_Fichier(const QString& Chemin);
+// The characters of a name before its first "."; the whole name when it holds none.
+QString Avant_Premier_Point(const QString& Nom);
 
 // Playlist files.
 void Charger_Playlist(const QString& Fichier);

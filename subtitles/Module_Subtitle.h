@@ -19,6 +19,8 @@ struct Type_Sous_Titre {
 
 // Element 0 is never used; 1..n are the subtitles; n + 1 is the end record.
 inline std::vector<Type_Sous_Titre> Sous_Titres;
+// Record Index of the table (1 up to its last record), nullptr when there is none.
+Type_Sous_Titre* Enregistrement_ST(int Index);
 
 // Header values of the last file read.
 inline QString ST_Titre;
@@ -58,5 +60,19 @@ int Chercher_ST_Suivant(const QString& Heure);
 QString Heure_ST(int Index);
 QString Ligne1_ST(int Index);
 QString Ligne2_ST(int Index);
+
+// What the clock's tick shows on the overlay: the two lines and the record they come from
+// (("", "", 1) clears it).
+struct Sous_Titre_Du_Moment {
+    QString Ligne1;
+    QString Ligne2;
+    int Index = 1;
+};
+// One tick of the clock whose text is Heure: moves the cursor and says what to show, nothing
+// when the overlay stays as it is. The caller passes the result to
+// Frm_Subtitle->Afficher_Sous_Titre. A clock that has passed the cursor's start time without
+// showing it (a late tick) sends the cursor back to "Aucun", so the subtitle due is looked up
+// again at once instead of waiting for a time that is already gone.
+std::optional<Sous_Titre_Du_Moment> Avancer_Curseur_ST(const QString& Heure);
 
 } // namespace Module_Subtitle

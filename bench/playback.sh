@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Playing a 640 x 480 MPEG-1 program stream (MP2 sound) for 20 s under Xvfb at 1024 x 768: CPU
+# and peak memory of the program's playback (bench_playback: start-up, the entry opened and
+# played into the video window, real video surface and sound output) beside gst-launch-1.0
+# playbin on the same file in the same run (/usr/bin/time -v), then the time from RenderFile
+# to the first frame painted in the video window.
+#   bench/playback.sh [BUILD_DIR] [SECONDS] [RUNS]     (defaults: build, 20, 10)
+set -euo pipefail
+build=${1:-build}
+seconds=${2:-20}
+runs=${3:-10}
+bench=$(realpath "$build/bench_playback")
+for tool in Xvfb gst-launch-1.0 /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
+done
+
+# The medium: a moving test pattern, 25 frames a second, made once.
+medium=/tmp/lunavex_bench_640x480_${seconds}s.mpg
+if [ ! -s "$medium" ]; then
+  frames=$((seconds * 25 + 25))
+  buffers=$((seconds * 10 + 10))
+  gst-launch-1.0 -q -e \
+    videotestsrc num-buffers=$frames horizontal-speed=4 \
+      ! video/x-raw,format=I420,width=640,height=480,framerate=25/1 \
+      ! mpeg2enc format=0 bitrate=1500 ! mpegvideoparse ! avmux_mpeg name=m ! filesink location="$medium" \
+    audiotestsrc num-buffers=$buffers samplesperbuffer=4410 freq=440 \
+      ! audio/x-raw,format=S16LE,rate=44100,channels=2 ! twolamemp2enc bitrate=192 ! mpegaudioparse ! m. \
+    >/dev/null
+fi
+
+tmp=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb_pid=$!
+read -r number <"$tmp/display"
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+
+# What /usr/bin/time -v says: CPU share, user + system seconds, peak resident memory.
+report() { # name, time output
+  awk -v name="$1" -F': ' '
+    /User time/ {u=$2} /System time/ {s=$2} /Percent of CPU/ {c=$2} /Maximum resident/ {m=$2}
+    END {printf "%-28s CPU %5s  (user %.2f s + system %.2f s)  peak memory %6.1f MB\n", name, c, u, s, m/1024}' "$2"
+}
+
+echo "medium: $medium ($(du -h "$medium" | cut -f1)), $seconds s"
+/usr/bin/time -v -o "$tmp/lunavex.time" "$bench" "$medium" "$seconds" | tee "$tmp/lunavex.out"
+# playbin with the same sound output the program found, and an X video sink (Xvfb has no Xv).
+if grep -q 'sound output: fakesink' "$tmp/lunavex.out"; then
+  sink="fakesink sync=true"
+else
+  sink=autoaudiosink
+fi
+/usr/bin/time -v -o "$tmp/playbin.time" gst-launch-1.0 -q playbin uri="file://$medium" \
+  video-sink=ximagesink audio-sink="$sink" >/dev/null
+report "lunavex (bench_playback)" "$tmp/lunavex.time"
+report "gst-launch-1.0 playbin" "$tmp/playbin.time"
+
+"$bench" --first-frame "$medium" "$runs"

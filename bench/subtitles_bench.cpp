@@ -1,0 +1,110 @@
+// Reading and laying out a 5000-subtitle file, and the clock's search over it.
+//
+//     build-<you>/bench_subtitles [runs]
+//
+// Prints the best and median time of each step over the runs (default 7).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSize>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "localisation/Module_Config.h"
+#include "platform/forms/recording_dialogs.h"
+#include "platform/forms/screen.h"
+#include "platform/runtime/time_text.h"
+#include "playlist/Frm_PlayList.h"
+#include "subtitles/Module_Subtitle.h"
+
+namespace {
+
+constexpr int Nombre = 5000;
+
+// Subtitles two seconds apart: one or two lines, every seventh too wide for the screen.
+QByteArray fichier()
+{
+    QByteArray out = "[TITLE]\r\nBenchmark\r\n[AUTHOR]\r\nLunavex\r\n[DELAY]\r\n2\r\n[BEGIN]\r\n"
+                     "******** START SCRIPT ********\r\n";
+    for (int i = 0; i < Nombre; ++i) {
+        out += '[' + runtime::ClockTextOf(2 * i + 1).toLatin1() + "]\r\n";
+        switch (i % 7) {
+        case 0:
+            out += "A much longer subtitle line that runs across the whole width of the screen and further still|"
+                   "and its second line\r\n";
+            break;
+        case 1:
+        case 4:
+            out += "Subtitle number " + QByteArray::number(i) + "\r\n";
+            break;
+        default:
+            out += "Line one of subtitle " + QByteArray::number(i) + "|line two, somewhat longer\r\n";
+        }
+    }
+    return out + "[END]\r\n";
+}
+
+struct Mesure {
+    const char* nom;
+    std::vector<double> ms;
+    void print() const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        std::printf("%-44s best %8.2f ms   median %8.2f ms\n", nom, v.front(), v[v.size() / 2]);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    forms::ScopedDialogHandler boxes;
+    forms::Screen::setPixelSize(QSize(1280, 1024));
+
+    auto& settings = Module_Config::Config.Sous_Titrage;
+    settings.Police = QStringLiteral("Arial");
+    settings.Taille = 24;
+    settings.Gras = true;
+    Frm_PlayList->setFontName(settings.Police);
+    Frm_PlayList->setFontSize(settings.Taille);
+    Frm_PlayList->setFontBold(true);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.sub"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(fichier()) < 0)
+        return 1;
+    f.close();
+
+    Mesure lecture{"read and lay out 5000 subtitles", {}};
+    Mesure recherche{"search past the last subtitle (x1000)", {}};
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        if (!Module_Subtitle::Charger_Sous_Titres(path) || !boxes->boxes.empty()) {
+            std::fprintf(stderr, "the benchmark file was refused\n");
+            return 1;
+        }
+        lecture.ms.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        int found = 0;
+        for (int i = 0; i < 1000; ++i)
+            found += Module_Subtitle::Chercher_ST_Suivant(QStringLiteral("09:00:00"));
+        recherche.ms.push_back(t.nsecsElapsed() / 1e6);
+        if (found != 0)
+            return 1;
+    }
+    std::printf("%zu records, file %lld bytes, %d runs\n", Module_Subtitle::Sous_Titres.size(),
+                static_cast<long long>(QFile(path).size()), runs);
+    lecture.print();
+    recherche.print();
+    return 0;
+}

@@ -1,0 +1,243 @@
+// Playlist files: the lvx format, read and written, and the extended M3U format, read. Every
+// entry read is analysed and appended through Ajouter_Media; the first one added as number 1
+// replaces the playlist.
+//
+// lvx: the line "#EXTLVX", then one block of five lines per entry:
+//     #TRACK
+//     Titre=<title>
+//     Media=<path, which may begin with $$CD1$$ or $$CD2$$>
+//     Audio=<associated audio paths joined by ";">
+//     SousT=<subtitle path>
+#include "playlist/Module_PlayList.h"
+
+#include <QDir>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "localisation/Module_Config.h"
+#include "localisation/Module_Language.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/failure.h"
+#include "platform/runtime/letter_case.h"
+#include "platform/text/atomic_writer.h"
+#include "platform/text/encoding.h"
+#include "platform/text/line_reader.h"
+#include "playlist/Frm_PlayList.h"
+#include "subtitles/Module_Subtitle.h"
+
+namespace Module_PlayList {
+
+namespace {
+
+using Module_Language::Texte;
+
+// File handle 3: open only during one read or one write.
+struct Fichier_Playlist {
+    text::LineReader lecture;
+    text::AtomicWriter ecriture;
+};
+Fichier_Playlist& Handle_3()
+{
+    static Fichier_Playlist fichier;
+    return fichier;
+}
+
+// Closes handle 3 however the read ends.
+struct Fermeture_Playlist {
+    ~Fermeture_Playlist() { Handle_3().lecture.close(); }
+};
+
+void Signaler_Fichier_Playlist(const QString& Fichier)
+{
+    Module_Subtitle::Msg_Erreur = Fichier + QStringLiteral(" : ") + Texte(1207);
+    Afficher_Erreur_Playlist();
+}
+
+// The value of a key line: from its seventh character. A key that is not the one expected beeps;
+// keys are compared upper-cased.
+QString Valeur_Cle(const QString& ligne, QLatin1String cle)
+{
+    if (runtime::UpperCase(ligne.left(6)) != cle)
+        forms::Beep();
+    return ligne.mid(6);
+}
+
+// The media path with its drive placeholder replaced; Changer_CD is set when the second drive is
+// asked for and there is none.
+QString Resoudre_Lecteur(const QString& media, bool& Changer_CD)
+{
+    const auto& config = Module_Config::Config;
+    const QString debut = media.left(7);
+    const QString reste = media.mid(7);
+    if (debut == QLatin1String("$$CD1$$"))
+        return config.CD1 + reste;
+    if (debut == QLatin1String("$$CD2$$")) {
+        if (config.CD2 == QLatin1String("Aucun")) {
+            Changer_CD = true;
+            return config.CD1 + reste;
+        }
+        return config.CD2 + reste;
+    }
+    return media;
+}
+
+void Lire_M3U()
+{
+    auto& fichier = Handle_3().lecture;
+    int compteur = 0;
+    while (!fichier.atEnd()) {
+        ++compteur;
+        const QString ligne = Lire_Ligne_Playlist();
+        if (!ligne.startsWith(QLatin1String("#EXTINF")))
+            continue;
+        const qsizetype virgule = ligne.indexOf(u',');
+        const QString titre = virgule < 0 ? QString() : ligne.mid(virgule + 1);
+        // An announcement on the last line has no path: nothing to add.
+        if (fichier.atEnd())
+            return;
+        QString chemin = Lire_Ligne_Playlist();
+        if (!chemin.startsWith(u'/'))
+            chemin = QDir::currentPath() + u'/' + chemin;
+        Ajouter_Media(chemin, Bloc_Lvx.Liste_Audio, 0, false, titre, compteur, 1);
+    }
+}
+
+void Lire_Lvx()
+{
+    auto& fichier = Handle_3().lecture;
+    int bloc = 0;
+    while (!fichier.atEnd()) {
+        ++bloc;
+        // A block cut short by the end of the file adds nothing and sounds no beep.
+        std::array<QString, 5> lignes;
+        for (QString& ligne : lignes) {
+            if (fichier.atEnd())
+                return;
+            ligne = Lire_Ligne_Playlist();
+        }
+
+        if (runtime::UpperCase(lignes[0]) != QLatin1String("#TRACK"))
+            forms::Beep();
+        Bloc_Lvx.Titre = Valeur_Cle(lignes[1], QLatin1String("TITRE="));
+        const QString media = Valeur_Cle(lignes[2], QLatin1String("MEDIA="));
+        const QString audio = Valeur_Cle(lignes[3], QLatin1String("AUDIO="));
+        // The key is compared upper-cased; the path keeps its case, which names the file.
+        Bloc_Lvx.Sous_Titre = Valeur_Cle(lignes[4], QLatin1String("SOUST="));
+
+        Bloc_Lvx.Liste_Audio = QStringList{QString()};
+        if (!audio.isEmpty())
+            Bloc_Lvx.Liste_Audio += audio.split(u';');
+        const int nb_audio = static_cast<int>(Bloc_Lvx.Liste_Audio.size()) - 1;
+
+        bool changer_cd = false;
+        Bloc_Lvx.Media = Resoudre_Lecteur(media, changer_cd);
+
+        const bool ajoute = Ajouter_Media_Reussi(Bloc_Lvx.Media, Bloc_Lvx.Liste_Audio, nb_audio, changer_cd,
+                                                 Bloc_Lvx.Titre, bloc, 1);
+        const qsizetype longueur = Bloc_Lvx.Sous_Titre.size();
+        if (longueur > 6) {
+            if (ajoute)
+                Associer_Sous_Titre(Bloc_Lvx.Sous_Titre, QStringLiteral(" "));
+        } else if (longueur > 0) {
+            Module_Subtitle::Msg_Erreur = Texte(1208);
+            Afficher_Erreur_Playlist();
+        }
+    }
+}
+
+// The five lines of entry i.
+std::array<QString, 5> Lignes_Lvx(const Entree_Playlist& e)
+{
+    QStringList audios;
+    const int n = std::min<int>(e.Nb_Audios, static_cast<int>(e.Audios.size()) - 1);
+    for (int k = 1; k <= n; ++k)
+        audios += e.Audios[static_cast<std::size_t>(k)].Fichier;
+    return {QStringLiteral("#TRACK"), QStringLiteral("Titre=") + e.Titre, QStringLiteral("Media=") + e.Media,
+            QStringLiteral("Audio=") + audios.join(u';'), QStringLiteral("SousT=") + e.Sous_Titre.Fichier};
+}
+
+} // namespace
+
+void Charger_Playlist(const QString& Fichier)
+{
+    Ouvrir_Playlist_Lecture(Fichier);
+    auto& fichier = Handle_3().lecture;
+    if (!fichier.isOpen())
+        return;
+    Fermeture_Playlist fermeture;
+    try {
+        const QString premiere = fichier.atEnd() ? QString() : runtime::UpperCase(Lire_Ligne_Playlist());
+        if (premiere == QLatin1String("#EXTM3U"))
+            Lire_M3U();
+        else if (premiere == QLatin1String("#EXTLVX"))
+            Lire_Lvx();
+    } catch (const runtime::Failure&) {
+        // The file could not be read to its end: the entries read before stay.
+        Fermer_Playlist();
+        Signaler_Fichier_Playlist(Fichier);
+    }
+}
+
+void Sauver_Playlist(const QString& Fichier)
+{
+    const int n = std::min<int>(Nombre_Entrees(), static_cast<int>(Playlist.size()) - 1);
+    std::vector<std::array<QString, 5>> blocs;
+    for (int i = 1; i <= n; ++i) {
+        blocs.push_back(Lignes_Lvx(Playlist[static_cast<std::size_t>(i)]));
+        // A line break inside a value would break every later line of the file.
+        for (const QString& ligne : blocs.back())
+            if (text::hasLineBreak(ligne)) {
+                Signaler_Fichier_Playlist(Fichier);
+                return;
+            }
+    }
+    try {
+        Ouvrir_Playlist_Ecriture(Fichier);
+        auto& ecriture = Handle_3().ecriture;
+        ecriture.writeLine(QStringLiteral("#EXTLVX"));
+        for (const auto& bloc : blocs)
+            for (const QString& ligne : bloc)
+                ecriture.writeLine(ligne);
+        Fermer_Playlist();
+    } catch (const runtime::Failure&) {
+        // The previous file stays whole.
+        Handle_3().ecriture.cancel();
+        Signaler_Fichier_Playlist(Fichier);
+    }
+}
+
+void Ouvrir_Playlist_Lecture(const QString& Fichier)
+{
+    try {
+        Handle_3().lecture.open(Fichier);
+    } catch (const runtime::Failure&) {
+        Signaler_Fichier_Playlist(Fichier);
+    }
+}
+
+void Ouvrir_Playlist_Ecriture(const QString& Fichier)
+{
+    Handle_3().ecriture.open(Fichier);
+}
+
+void Fermer_Playlist()
+{
+    auto& fichier = Handle_3();
+    fichier.lecture.close();
+    if (fichier.ecriture.isOpen())
+        fichier.ecriture.commit();
+}
+
+QString Lire_Ligne_Playlist()
+{
+    Module_Config::Ligne_Lue = Handle_3().lecture.readLine();
+    return Module_Config::Ligne_Lue;
+}
+
+void Afficher_Erreur_Playlist()
+{
+    forms::MsgBox(Module_Subtitle::Msg_Erreur, forms::vbOKOnly + forms::vbCritical);
+}
+
+} // namespace Module_PlayList

@@ -1,0 +1,67 @@
+#include "fuzz_support.h"
+
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace fuzz_support {
+namespace {
+
+// Answers every box with its first button and cancels every dialog, without a window.
+class SilentDialogs : public forms::DialogHandler {
+public:
+    int16_t msgBox(const forms::MessageBoxRequest& request) override { return forms::ButtonsOf(request.buttons).front(); }
+    void beep() override {}
+    std::optional<forms::FileDialogResult> fileDialog(const forms::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QColor> colorDialog(const forms::ColorDialogRequest&) override { return std::nullopt; }
+    std::optional<forms::FontDialogResult> fontDialog(const forms::FontDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> folderDialog(const forms::FolderDialogRequest&) override { return std::nullopt; }
+    QAction* popupMenu(QMenu&, const QPoint&) override { return nullptr; }
+};
+
+struct Process {
+    Process()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+        forms::setDialogHandler(std::make_unique<SilentDialogs>());
+        if (!scratch.isValid())
+            qFatal("no scratch folder");
+        forms::App::setPath(scratch.path());
+    }
+
+    int argc = 1;
+    char name[5] = "fuzz";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> application;
+    QTemporaryDir scratch;
+};
+
+Process& process()
+{
+    static Process p;
+    return p;
+}
+
+} // namespace
+
+void init() { process(); }
+
+QString folder() { return process().scratch.path(); }
+
+QString writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = process().scratch.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace fuzz_support

@@ -1,0 +1,91 @@
+// Any bytes as a subtitle file: the reader returns (its failures end in its box), a table it
+// accepts is whole and in order, the measuring font keeps the settings' size, and the clock's
+// ticks and the band work on whatever the table holds.
+#include "fuzz_support.h"
+
+#include "localisation/Module_Config.h"
+#include "platform/forms/screen.h"
+#include "platform/runtime/time_text.h"
+#include "playlist/Frm_PlayList.h"
+#include "subtitles/Frm_Subtitle.h"
+#include "subtitles/Module_Subtitle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+
+using namespace Module_Subtitle;
+
+namespace {
+
+// The playlist window, the measuring surface, draws its skin from the program's folder.
+void copySkin()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QDir source(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../skin")));
+    QDir(fuzz_support::folder()).mkpath(QStringLiteral("skin"));
+    for (const QString& name : source.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        QFile::copy(source.filePath(name), fuzz_support::folder() + QStringLiteral("/skin/") + name);
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// A table read to its end: times strictly increasing, every line fitted, the end record last.
+void checkTable()
+{
+    check(Sous_Titres.size() >= 2);
+    const Type_Sous_Titre& fin = Sous_Titres.back();
+    check(fin.Debut == QLatin1String("23:59:59") && fin.Ligne1 == QLatin1String("Fin"));
+    int32_t previous = -1;
+    for (std::size_t i = 1; i + 1 < Sous_Titres.size(); ++i) {
+        const auto start = runtime::TimeOfDaySeconds(Sous_Titres[i].Debut);
+        check(start && *start > previous);
+        previous = *start;
+        check(Sous_Titres[i].Taille_ST >= 1 && Sous_Titres[i].Taille_ST <= Module_Config::Config.Sous_Titrage.Taille);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz_support::init();
+    copySkin();
+    forms::Screen::setPixelSize(QSize(640, 480));
+    auto& settings = Module_Config::Config.Sous_Titrage;
+    settings.Police = QStringLiteral("Arial");
+    settings.Taille = 18;
+    settings.Couleur = int32_t{0xFFFFFF};
+    settings.Transparence = size % 2 == 0;
+    Frm_PlayList->setFontSize(settings.Taille);
+    ST_Delai = 0;
+
+    const QString path = fuzz_support::writeFile(QStringLiteral("fuzz.sub"),
+                                                 QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (Charger_Sous_Titres(path))
+        checkTable();
+    check(Frm_PlayList->FontSize() == settings.Taille);
+    check(!ST_Delai || (*ST_Delai >= 0 && *ST_Delai <= 59));
+
+    // A few ticks over the table, shown on the band, with and without the delay.
+    Frm_Subtitle.Load();
+    Heure_ST_Suivant = QStringLiteral("Aucun");
+    Num_ST_Suivant = 1;
+    Frm_PlayList->Img_Option(1).setVisible(size % 3 == 0);
+    for (const char* clock : {"00:00:00", "00:00:01", "00:00:02", "00:01:00", "09:06:07"}) {
+        if (const auto shown = Avancer_Curseur_ST(QLatin1String(clock)))
+            Frm_Subtitle->Afficher_Sous_Titre(shown->Ligne1, shown->Ligne2, shown->Index);
+        check(Num_ST_Suivant >= 0);
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "graph_test_support.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace graph_test {
+
+QString media(const QString& name) { return test_support::media(name); }
+
+void pause(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+double frequency(const std::vector<float>& samples, int rate)
+{
+    if (samples.size() < 2 || rate <= 0)
+        return 0;
+    int rises = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        if (samples[i - 1] < 0 && samples[i] >= 0)
+            ++rises;
+    return rises * double(rate) / double(samples.size());
+}
+
+double level(const std::vector<float>& samples)
+{
+    double sum = 0;
+    for (float s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+int32_t failureNumber(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const graph::Error& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+QStringList filterNames(const graph::IMediaControl& control)
+{
+    QStringList names;
+    for (const auto& f : control.FilterCollection())
+        names << f.Name();
+    return names;
+}
+
+QStringList pinNames(const graph::IFilterInfo& filter)
+{
+    QStringList names;
+    for (const auto& p : filter.Pins())
+        names << p.Name();
+    return names;
+}
+
+graph::IFilterInfo filterNamed(const graph::IMediaControl& control, const QString& name)
+{
+    for (const auto& f : control.FilterCollection())
+        if (f.Name() == name)
+            return f;
+    ADD_FAILURE() << "no filter " << name.toStdString() << " in " << filterNames(control).join(", ").toStdString();
+    return {};
+}
+
+} // namespace graph_test

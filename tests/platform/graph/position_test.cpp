@@ -1,0 +1,94 @@
+// Position and state: seeking, Stop keeping the position, the end of the media.
+#include <QElapsedTimer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "graph_test_support.h"
+#include "platform/graph/capture.h"
+
+using namespace graph;
+using graph_test::media;
+using graph_test::waitUntil;
+
+namespace {
+
+using Position = graph_test::CapturedGraph;
+
+} // namespace
+
+TEST_F(Position, SeeksAreAccurateAndStopKeepsThePlace)
+{
+    control.RenderFile(media("two_audio.avi"));
+    position.CurrentPosition(1.2);
+    EXPECT_NEAR(position.CurrentPosition(), 1.2, 0.001);
+    control.Stop();
+    EXPECT_NEAR(position.CurrentPosition(), 1.2, 0.001);
+
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() > 1.4; }, 3000));
+    control.Pause();
+    const double paused = position.CurrentPosition();
+    EXPECT_LT(paused, 1.9);
+    EXPECT_DOUBLE_EQ(position.CurrentPosition(), paused) << "a paused graph stays where it is";
+
+    // Out of range positions go to the ends.
+    position.CurrentPosition(-3);
+    EXPECT_EQ(position.CurrentPosition(), 0.0);
+}
+
+namespace {
+
+class EndOfMedia : public Position, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// Streams often end a little before or after their announced length; at the end the position
+// reads as the length, so that a caller waiting for the length sees the end.
+TEST_P(EndOfMedia, PositionReadsAsDuration)
+{
+    control.RenderFile(media(GetParam()));
+    const double duration = position.Duration();
+    position.CurrentPosition(duration - 0.3);
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() == duration; }, 3000))
+        << "stopped at " << position.CurrentPosition() << " of " << duration;
+
+    // Stopping and rewinding, then playing again, starts from the beginning.
+    control.Stop();
+    position.CurrentPosition(0);
+    EXPECT_EQ(position.CurrentPosition(), 0.0);
+    control.Run();
+    EXPECT_TRUE(waitUntil([&] { return position.CurrentPosition() > 0.1; }, 3000));
+    EXPECT_LT(position.CurrentPosition(), duration);
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, EndOfMedia, ::testing::Values("tone.mp3", "program.mpg", "two_mp3.avi"),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                         });
+
+TEST(PositionWithoutMedium, EmptyGraphIsAtZeroAndHasNoLength)
+{
+    IMediaControl control = FilgraphManager();
+    IMediaPosition position = control;
+    EXPECT_EQ(position.CurrentPosition(), 0.0);
+    EXPECT_THROW(position.Duration(), Error);
+    control.Run();  // nothing to run
+    position.CurrentPosition(1);
+    EXPECT_EQ(position.CurrentPosition(), 0.0);
+}
+
+// Without capture the graph plays through the machine's sound output, or through a silent one
+// that keeps to the clock where the machine has none.
+TEST(PositionWithoutCapture, PlaysAtThePaceOfTheClock)
+{
+    EXPECT_TRUE(QStringList({"pulsesink", "alsasink", "fakesink"}).contains(soundOutput()));
+    IMediaControl control = FilgraphManager();
+    control.RenderFile(media("two_audio.avi"));
+    IMediaPosition position = control;
+    QElapsedTimer clock;
+    clock.start();
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() == position.Duration(); }, 4000));
+    EXPECT_GE(clock.elapsed(), 1800);
+}

@@ -1,0 +1,168 @@
+// The sound that reaches the renderers: which stream is heard after the splitter's outputs are
+// disconnected and connected, an associated file rendered into a running graph, and the volume.
+#include <gtest/gtest.h>
+
+#include "graph_test_support.h"
+#include "platform/graph/capture.h"
+
+using namespace graph;
+using graph_test::filterNamed;
+using graph_test::filterNames;
+using graph_test::frequency;
+using graph_test::level;
+using graph_test::media;
+using graph_test::waitUntil;
+
+namespace {
+
+class Sound : public graph_test::CapturedGraph {
+protected:
+    std::shared_ptr<AudioCapture> renderer(size_t i) const
+    {
+        const auto all = capture.audio();
+        return i < all.size() ? all[i] : nullptr;
+    }
+    void clearAll() const
+    {
+        for (const auto& a : capture.audio())
+            a->clear();
+    }
+    // Plays on until `ms` of sound have reached renderer `i` (or 3 s have passed).
+    std::vector<float> listen(size_t i, int ms) const
+    {
+        auto r = renderer(i);
+        waitUntil([&] { return r->rate() > 0 && int(r->samples().size()) >= r->rate() * ms / 1000; }, 3000);
+        return r->samples();
+    }
+    // Disconnects both sound outputs of two_audio.avi, as the player does when it opens the file,
+    // and returns the pins they were connected to.
+    std::vector<IPinInfo> disconnectSound() const
+    {
+        IFilterInfo splitter = filterNamed(control, QStringLiteral("AVI Splitter"));
+        std::vector<IPinInfo> downstream(3);
+        for (const auto& pin : splitter.Pins()) {
+            if (pin.Name() == QLatin1String("Stream 00"))
+                break;
+            downstream[pin.Name().mid(7).toInt()] = pin.ConnectedTo();
+        }
+        control.Stop();
+        splitter.FindPin(QStringLiteral("Stream 02")).Disconnect();
+        control.Stop();
+        splitter.FindPin(QStringLiteral("Stream 01")).Disconnect();
+        return downstream;
+    }
+    IPinInfo splitterPin(const char* name) const
+    {
+        return filterNamed(control, QStringLiteral("AVI Splitter")).FindPin(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+TEST_F(Sound, OnlyTheConnectedStreamIsHeard)
+{
+    control.RenderFile(media("two_audio.avi"));
+    ASSERT_EQ(capture.audio().size(), 2u);
+    const std::vector<IPinInfo> downstream = disconnectSound();
+    splitterPin("Stream 02").Connect(downstream[2]);
+    clearAll();
+    control.Run();
+
+    const std::vector<float> heard = listen(1, 400);
+    EXPECT_NEAR(frequency(heard, renderer(1)->rate()), 880, 15);
+    EXPECT_TRUE(renderer(0)->samples().empty()) << "the disconnected 440 Hz stream was heard";
+    EXPECT_EQ(graph_test::failureNumber([&] { splitterPin("Stream 01").ConnectedTo(); }), ErrNotConnected);
+    EXPECT_TRUE(splitterPin("Stream 02").ConnectedTo() == downstream[2]);
+
+    // Switching to the first stream while playing, without building the graph again.
+    const QStringList filters = filterNames(control);
+    const double before = position.CurrentPosition();
+    splitterPin("Stream 02").Disconnect();
+    splitterPin("Stream 01").Connect(downstream[1]);
+    EXPECT_GE(position.CurrentPosition(), before - 0.05) << "the switch keeps the position";
+    clearAll();
+    const std::vector<float> switched = listen(0, 300);
+    EXPECT_NEAR(frequency(switched, renderer(0)->rate()), 440, 15);
+    EXPECT_TRUE(renderer(1)->samples().empty());
+    EXPECT_EQ(filterNames(control), filters);
+    EXPECT_EQ(capture.audio().size(), 2u) << "no renderer was made again";
+}
+
+TEST_F(Sound, WrongConnectionsAreRefused)
+{
+    control.RenderFile(media("two_audio.avi"));
+    const std::vector<IPinInfo> downstream = disconnectSound();
+    struct Case {
+        IPinInfo from, to;
+        int32_t number;
+    };
+    IPinInfo video = splitterPin("Stream 00");
+    const Case cases[] = {
+        {video, downstream[1], ErrAlreadyConnected},          // the video output is in use
+        {splitterPin("Stream 01"), video.ConnectedTo(), ErrAlreadyConnected},
+        {splitterPin("Stream 01"), splitterPin("Stream 02"), ErrCannotConnect},  // two outputs
+        {splitterPin("Input"), downstream[1], ErrCannotConnect},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(graph_test::failureNumber([&] { c.from.Connect(c.to); }), c.number) << c.from.Name().toStdString();
+    // Disconnecting what is not connected changes nothing.
+    splitterPin("Stream 01").Disconnect();
+    // Either end may make the connection.
+    downstream[1].Connect(splitterPin("Stream 01"));
+    EXPECT_TRUE(splitterPin("Stream 01").ConnectedTo() == downstream[1]);
+}
+
+TEST_F(Sound, MpegSoundGoesOutAndComesBack)
+{
+    control.RenderFile(media("program.mpg"));
+    IFilterInfo splitter = filterNamed(control, QStringLiteral("MPEG-I Stream Splitter"));
+    IPinInfo audio = splitter.FindPin(QStringLiteral("Audio"));
+    IPinInfo decoder = audio.ConnectedTo();
+    control.Stop();
+    audio.Disconnect();
+    audio.Connect(decoder);
+    clearAll();
+    control.Run();
+    const auto heard = listen(0, 400);
+    EXPECT_NEAR(frequency(heard, renderer(0)->rate()), 440, 15) << heard.size() << " samples at " << renderer(0)->rate() << " level " << level(heard);
+}
+
+TEST_F(Sound, AssociatedFileJoinsTheRunningGraph)
+{
+    control.RenderFile(media("two_audio.avi"));
+    disconnectSound();
+    control.Run();
+    waitUntil([&] { return position.CurrentPosition() > 0.4; }, 3000);
+    const double before = position.CurrentPosition();
+    const int framesBefore = capture.video().front()->frames();
+
+    control.RenderFile(media("tone.wav"));
+
+    EXPECT_NEAR(position.CurrentPosition(), before, 0.15) << "the medium goes on where it was";
+    ASSERT_EQ(capture.audio().size(), 3u);
+    const auto heard = listen(2, 400);
+    EXPECT_NEAR(frequency(heard, renderer(2)->rate()), 660, 15) << heard.size() << " samples at " << renderer(2)->rate() << " level " << level(heard);
+    EXPECT_GT(capture.video().front()->frames(), framesBefore + 5) << "the video goes on";
+    EXPECT_TRUE(filterNames(control).contains(QStringLiteral("Wave Parser")));
+    EXPECT_EQ(capture.video().size(), 1u);
+}
+
+TEST_F(Sound, VolumeIsInHundredthsOfADecibel)
+{
+    control.RenderFile(media("tone.wav"));
+    IBasicAudio audio = control;
+    control.Run();
+    double levels[2] = {};
+    const int32_t volumes[2] = {0, -3000};
+    for (int i = 0; i < 2; ++i) {
+        audio.Volume(volumes[i]);
+        EXPECT_EQ(audio.Volume(), volumes[i]);
+        clearAll();
+        listen(0, 200);  // what was on its way when the volume changed
+        clearAll();
+        levels[i] = level(listen(0, 300));
+    }
+    EXPECT_NEAR(levels[1] / levels[0], 0.0316, 0.003);  // 10^(-3000/2000)
+    EXPECT_EQ(graph_test::failureNumber([&] { audio.Volume(1); }), ErrInvalidArgument);
+    EXPECT_EQ(graph_test::failureNumber([&] { audio.Volume(-10001); }), ErrInvalidArgument);
+}

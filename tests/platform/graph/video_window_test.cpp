@@ -1,0 +1,112 @@
+// The video drawn in a child surface of its owner form: real frames, place and size, pointer.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "graph_test_support.h"
+#include "platform/forms/handles.h"
+#include "platform/graph/capture.h"
+
+using namespace graph;
+using graph_test::media;
+using graph_test::waitUntil;
+
+namespace {
+
+// The colour bars of the test video, left to right (the top two thirds of the picture): each
+// bar as which of red, green and blue are lit.
+struct Bar {
+    bool r, g, b;
+};
+constexpr Bar kBars[] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
+
+// Whether the picture shows the bars in `area` (a rectangle of the owner in pixels).
+bool showsBars(const QImage& picture, const QRect& area)
+{
+    const int y = area.top() + area.height() / 3;
+    for (int i = 0; i < 7; ++i) {
+        const QColor c = picture.pixelColor(area.left() + area.width() * (2 * i + 1) / 14, y);
+        const Bar& bar = kBars[i];
+        auto lit = [](int v, bool on) { return on ? v > 128 : v < 70; };
+        if (!lit(c.red(), bar.r) || !lit(c.green(), bar.g) || !lit(c.blue(), bar.b))
+            return false;
+    }
+    return true;
+}
+
+class VideoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        owner.resize(400, 300);
+        owner.show();
+        control.RenderFile(media("two_audio.avi"));
+    }
+    QWidget* surface() const { return owner.findChild<QWidget*>(QStringLiteral("VideoSurface")); }
+    bool ownerShowsBars(const QRect& area)
+    {
+        return waitUntil([&] { return showsBars(owner.grab().toImage(), area); }, 3000);
+    }
+
+    CaptureRenderers capture;  // keeps the sound silent
+    QWidget owner;
+    IMediaControl control = FilgraphManager();
+    IVideoWindow window = control;
+};
+
+} // namespace
+
+TEST_F(VideoWindowTest, OwnerShowsTheFramesAtThePlaceGiven)
+{
+    EXPECT_EQ(window.Width(), 160) << "the native size at first";
+    EXPECT_EQ(window.Height(), 120);
+    window.WindowStyle(0x6000000);
+    window.Owner(forms::handleOf(&owner));
+    window.Left(0);
+    window.Top(20);
+    ASSERT_NE(surface(), nullptr);
+    EXPECT_EQ(surface()->geometry(), QRect(0, 20, 160, 120));
+    EXPECT_TRUE(ownerShowsBars(QRect(0, 20, 160, 120))) << "the paused graph shows its first frame";
+
+    // A larger window stretches the picture.
+    window.Width(320);
+    window.Height(240);
+    EXPECT_EQ(surface()->geometry(), QRect(0, 20, 320, 240));
+    control.Run();
+    EXPECT_TRUE(ownerShowsBars(QRect(0, 20, 320, 240)));
+    EXPECT_EQ(window.Owner(), forms::handleOf(&owner));
+    EXPECT_EQ(window.WindowStyle(), 0x6000000);
+}
+
+TEST_F(VideoWindowTest, HideCursorBlanksThePointerOverTheVideo)
+{
+    window.Owner(forms::handleOf(&owner));
+    window.HideCursor(true);
+    EXPECT_EQ(surface()->cursor().shape(), Qt::BlankCursor);
+    window.HideCursor(false);
+    EXPECT_NE(surface()->cursor().shape(), Qt::BlankCursor);
+}
+
+TEST_F(VideoWindowTest, SurfaceGoesWithTheGraph)
+{
+    window.Owner(forms::handleOf(&owner));
+    ASSERT_NE(surface(), nullptr);
+    control.reset();
+    window.reset();
+    EXPECT_EQ(surface(), nullptr);
+}
+
+TEST(VideoWindow, SoundOnlyGraphHasNoVideoWindow)
+{
+    IMediaControl control = FilgraphManager();
+    control.RenderFile(media("tone.wav"));
+    IVideoWindow window = control;
+    EXPECT_EQ(graph_test::failureNumber([&] { window.Width(); }), ErrNoVideo);
+    EXPECT_EQ(graph_test::failureNumber([&] { window.Owner(0); }), ErrNoVideo);
+}
+
+TEST(VideoWindow, UnknownOwnerIsRefused)
+{
+    IMediaControl control = FilgraphManager();
+    control.RenderFile(media("video_only.avi"));
+    EXPECT_EQ(graph_test::failureNumber([&] { IVideoWindow(control).Owner(0x7ffffff0); }), ErrInvalidArgument);
+}

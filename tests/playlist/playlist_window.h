@@ -1,0 +1,43 @@
+#pragma once
+// A loaded playlist window in a temporary program folder holding Lang.ini and the skin, with
+// English texts in the text table, an empty playlist and no entry in play. Dialogs and boxes go
+// to a recording handler that cancels them.
+#include <QPoint>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/forms/forms.h"
+#include "platform/forms/recording_dialogs.h"
+#include "platform/forms/simulated_input.h"
+#include "playlist/Frm_PlayList.h"
+#include "playlist/Module_PlayList.h"
+
+class PlaylistWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static Frm_PlayList_Window& window() { return *Frm_PlayList; }
+
+    // Appends an entry to the playlist and its row to Lst_Playlist; returns its number.
+    static int addEntry(Module_PlayList::Entree_Playlist entry);
+    // An entry of a video with sound, analysed.
+    static Module_PlayList::Entree_Playlist video(const QString& title, const QString& duration = "0:01:30");
+
+    // A point of `control` (its centre unless given) in the window's coordinates.
+    static QPoint at(const forms::Control& control);
+    static QPoint at(const forms::Control& control, QPoint inside);
+    // Press and release of the left button at a window point, as the window system delivers it.
+    static void clickAt(QPoint p);
+    // The window-level control (a panel, a button...) that shows at a window point.
+    static QWidget* frontAt(QPoint p);
+
+    std::unique_ptr<forms::ScopedDialogHandler> dialogs_;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> programDir_;
+};
