@@ -4,10 +4,6 @@
 
 #include "dialogs/CdlgEx.h"
 
-// Replaced by the colour, font and folder dialogs of CdlgEx: until then they act as cancelled.
-void CdlgEx::ShowColor() { CancelError_ = true; }
-void CdlgEx::ShowFont() { CancelError_ = true; }
-QString CdlgEx::ShowFolder() { return {}; }
 
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
@@ -15,5 +11,3 @@ QString CdlgEx::ShowFolder() { return {}; }
 #include "playlist/Module_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
 
-// Replaced by the opening of the About box once that window exists.
-void Frm_Player_Window::Form_DblClick() {}

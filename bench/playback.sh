@@ -5,14 +5,17 @@
 # playbin on the same file in the same run (/usr/bin/time -v), then the time from RenderFile
 # to the first frame painted in the video window.
 #   bench/playback.sh [BUILD_DIR] [SECONDS] [RUNS]     (defaults: build, 20, 10)
+# The build directory must be built whole (the program's files beside bench_playback).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
 runs=${3:-10}
 bench=$(realpath "$build/bench_playback")
-for tool in Xvfb gst-launch-1.0 /usr/bin/time; do
+for tool in Xvfb gst-launch-1.0 gst-inspect-1.0 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
+
+gst-inspect-1.0 ximagesink >/dev/null 2>&1 || { echo "ximagesink is missing (gstreamer1.0-x)" >&2; exit 1; }
 
 # The medium: a moving test pattern, 25 frames a second, made once.
 medium=/tmp/lunavex_bench_640x480_${seconds}s.mpg
@@ -44,20 +47,21 @@ export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
 # What /usr/bin/time -v says: CPU share, user + system seconds, peak resident memory.
 report() { # name, time output
   awk -v name="$1" -F': ' '
-    /User time/ {u=$2} /System time/ {s=$2} /Percent of CPU/ {c=$2} /Maximum resident/ {m=$2}
-    END {printf "%-28s CPU %5s  (user %.2f s + system %.2f s)  peak memory %6.1f MB\n", name, c, u, s, m/1024}' "$2"
+    /User time/ {u=$2} /System time/ {s=$2} /Percent of CPU/ {c=$2} /Maximum resident/ {m=$2} /Elapsed/ {e=$2}
+    END {printf "%-26s CPU %5s (user %.2f s + system %.2f s, wall %s)  peak memory %6.1f MB\n", name, c, u, s, e, m/1024}' "$2"
 }
 
 echo "medium: $medium ($(du -h "$medium" | cut -f1)), $seconds s"
 /usr/bin/time -v -o "$tmp/lunavex.time" "$bench" "$medium" "$seconds" | tee "$tmp/lunavex.out"
-# playbin with the same sound output the program found, and an X video sink (Xvfb has no Xv).
+# playbin with its automatic sinks, steered to the X image sink (gstreamer1.0-x; Xvfb has no
+# Xv, no DRM, no GL worth the name) and, when the program found no sound device, to the fake sound
+# sink that its automatic sink falls back to, synchronised to the clock as the program's is.
+ranks=kmssink:NONE,dfbvideosink:NONE,xvimagesink:NONE,glimagesink:NONE,waylandsink:NONE
 if grep -q 'sound output: fakesink' "$tmp/lunavex.out"; then
-  sink="fakesink sync=true"
-else
-  sink=autoaudiosink
+  ranks=$ranks,pulsesink:NONE,alsasink:NONE,openalsink:NONE,osssink:NONE,oss4sink:NONE,jackaudiosink:NONE
 fi
-/usr/bin/time -v -o "$tmp/playbin.time" gst-launch-1.0 -q playbin uri="file://$medium" \
-  video-sink=ximagesink audio-sink="$sink" >/dev/null
+GST_PLUGIN_FEATURE_RANK=$ranks /usr/bin/time -v -o "$tmp/playbin.time" \
+  gst-launch-1.0 -q playbin uri="file://$medium" >/dev/null
 report "lunavex (bench_playback)" "$tmp/lunavex.time"
 report "gst-launch-1.0 playbin" "$tmp/playbin.time"
 

@@ -51,4 +51,10 @@ std::int32_t Couleur_RGB(const Valeur_Couleur& couleur);
 // Lire_Config shows it in its error box.
 QString Texte_Echec(const runtime::Failure& echec);
 
+// Draws the font sample of the settings window (Frm_Config's Lbl_Ex_Police): font name, size in
+// points (a text is read as its number), bold, italic and text colour, set in that order.
+using Valeur_Taille = std::variant<QString, double>;
+void Afficher_Exemple_Police(const QString& Police, const Valeur_Taille& Taille, bool Gras,
+                             bool Italique, const Valeur_Couleur& Couleur);
+
 } // namespace Module_Config

@@ -106,6 +106,8 @@ Frm_Player_Window::Frm_Player_Window() : forms::Form(QStringLiteral("Frm_Player"
     Placer_Label(Label1, 296, 35, 41, 17, 9, QStringLiteral("Piste"));
     Placer_Label(Lbl_Affichage_Rang, 320, 32, 25, 17, 12);
     Lbl_Affichage_Rang.setFontBold(true);
+    // The number keeps to the right of its place, clear of the caption before it.
+    Lbl_Affichage_Rang.setAlignment(forms::vbRightJustify);
     Placer_Image(Img_Temoin_ST.Add(0), 126, 32, 12, 10, "player_ind_st_off");
     Placer_Image(Img_Temoin_ST.Add(1), 126, 32, 12, 10, "player_ind_st_on");
     Img_Temoin_ST(0).setVisible(false);

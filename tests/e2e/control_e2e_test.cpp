@@ -44,7 +44,9 @@ protected:
     // A part of the screen, `area` given in the control window's pixels.
     QImage Area(QRect area) const { return display->screenshot().copy(area.translated(player.geometry.topLeft())); }
     QImage RowOfTheTrack() const { return Area({35, 60, 311, 1}); }
-    QImage VolumePicture() const { return Area({350, 16, 47, 50}); }
+    // The upper part of the volume picture, with the bars of every level (the lower right
+    // corner, transparent, shows what lies under it).
+    QImage VolumePicture() const { return Area({350, 16, 47, 27}); }
     void Press(const QString& key) const { display->key(player, key); }
 
     std::unique_ptr<Display> display;
@@ -112,8 +114,10 @@ TEST_F(PlayingProgram, TheControlWindowFollowsAndDrivesPlayback)
     ASSERT_TRUE(program.waitForExit(5000));
     EXPECT_EQ(program.exitCode(), 0);
     const QList<QByteArray> written = folder.read("lunav.ini").split('\n');
-    ASSERT_GE(written.size(), 30);
-    EXPECT_EQ(written[29], " 6 \r") << "the volume level in use";
+    const qsizetype volume = written.indexOf("[VOLUME]\r") + 1;
+    ASSERT_GT(volume, 0);
+    ASSERT_LT(volume, written.size());
+    EXPECT_EQ(written[volume], " 6 \r") << "the volume level in use";
 }
 
 } // namespace
