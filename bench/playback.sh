@@ -25,10 +25,11 @@ if [ ! -s "$medium" ]; then
   gst-launch-1.0 -q -e \
     videotestsrc num-buffers=$frames horizontal-speed=4 \
       ! video/x-raw,format=I420,width=640,height=480,framerate=25/1 \
-      ! mpeg2enc format=0 bitrate=1500 ! mpegvideoparse ! avmux_mpeg name=m ! filesink location="$medium" \
+      ! mpeg2enc format=0 bitrate=1500 ! mpegvideoparse ! avmux_mpeg name=m ! filesink location="$medium.part" \
     audiotestsrc num-buffers=$buffers samplesperbuffer=4410 freq=440 \
       ! audio/x-raw,format=S16LE,rate=44100,channels=2 ! twolamemp2enc bitrate=192 ! mpegaudioparse ! m. \
     >/dev/null
+  mv "$medium.part" "$medium"
 fi
 
 tmp=$(mktemp -d)

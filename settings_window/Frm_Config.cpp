@@ -16,8 +16,6 @@
 using namespace forms;
 using Module_Config::Config;
 
-QString Nom_Style(bool Gras, bool Italique); // Frm_Config_font.cpp
-
 void Frm_Config_Window::Form_Load()
 {
     Module_Language::Traduire_Frm_Config();

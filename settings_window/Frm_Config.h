@@ -65,6 +65,8 @@ private:
     void Valider();
     // The folder dialog for a drive's path label.
     void Choisir_Lecteur(forms::Label& chemin);
+    // The style name of a font: Texte(901) bold, 902 italic, 903 bold italic, 904 regular.
+    static QString Nom_Style(bool Gras, bool Italique);
 
 public:
     // Controls, back to front.
