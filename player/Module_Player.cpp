@@ -91,6 +91,8 @@ void Liberer_Graphe()
     Video_Window.reset();
     Media_Position.reset();
     Media_Control.reset();
+    // Without a graph nothing plays: the space bar must start the next medium, not pause it.
+    Lecture_En_Cours = false;
 }
 
 void Charger_Entree(const QString& Fichier)
@@ -195,6 +197,8 @@ void Arreter_Lecture()
     Media_Position.CurrentPosition(0);
     Afficher_Avancement();
     Frm_Player->Lbl_Affichage_Temps.setCaption(QStringLiteral("00:00:00"));
+    // Played again from 0, the medium shows its subtitles from the first one.
+    Module_Subtitle::Heure_ST_Suivant = QStringLiteral("Aucun");
 }
 
 } // namespace Module_Player

@@ -121,6 +121,25 @@ TEST_F(Playback, TheEndOfAnEntryMovesOn)
     }
 }
 
+TEST_F(Playback, StoppingAndReleasingLeaveNothingPlaying)
+{
+    SetPlaylist({Entry(Film)});
+    Piste_Courante = 1;
+    Lire_Entree_Courante();
+    ASSERT_TRUE(Lecture_En_Cours);
+
+    // A stop rewinds to 0: the next subtitle is looked up again from the start.
+    Module_Subtitle::Heure_ST_Suivant = QStringLiteral("00:00:05");
+    Arreter_Lecture();
+    EXPECT_EQ(Module_Subtitle::Heure_ST_Suivant, "Aucun");
+
+    // Released while playing (the playlist replaced, say): nothing plays any more.
+    Lancer_Lecture();
+    Liberer_Graphe();
+    EXPECT_FALSE(Media_Ouvert());
+    EXPECT_FALSE(Lecture_En_Cours) << "the space bar must start the next medium, not pause it";
+}
+
 TEST_F(Playback, AnEntryOnAnotherDiscAsksFirst)
 {
     Entree_Playlist e = Entry(Wav);
