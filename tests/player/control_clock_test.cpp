@@ -5,6 +5,7 @@
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
 #include "player/Module_Player.h"
+#include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
@@ -218,6 +219,27 @@ TEST_F(ClockSubtitles, TheSubtitleFollowsTheElapsedTimeInBothModes)
         Tick();
         EXPECT_EQ(Shown(), "One\n");
     }
+}
+
+TEST_F(ClockSubtitles, TheDelayMarkShiftsEverySubtitle)
+{
+    // The file's own delay applies only while the playlist window's delay mark shows.
+    Module_Subtitle::ST_Delai = 1;
+    Frm_PlayList->Img_Option(1).setVisible(true);
+    PausedAt(0);
+    Module_Subtitle::Heure_ST_Suivant = "Aucun";
+    Tick();
+    EXPECT_EQ(Shown(), "\n") << "the first subtitle is due a second later";
+    PausedAt(1.0);
+    Tick();
+    EXPECT_EQ(Shown(), "Zero\n");
+    EXPECT_EQ(Module_Subtitle::Heure_ST_Suivant, "00:00:02");
+
+    Frm_PlayList->Img_Option(1).setVisible(false);
+    Module_Subtitle::Heure_ST_Suivant = "Aucun";
+    PausedAt(0);
+    Tick();
+    EXPECT_EQ(Shown(), "Zero\n") << "without the mark the delay is ignored";
 }
 
 TEST_F(ClockSubtitles, APressOnTheTrackClearsTheBandAndLooksUpAgain)
