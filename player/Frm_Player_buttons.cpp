@@ -8,6 +8,7 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
+#include "settings_window/Frm_Config.h"
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -141,7 +142,7 @@ void Frm_Player_Window::Img_Btn_MouseUp(int16_t Index, int16_t, int16_t, float, 
         Basculer_Sous_Titres(Entree_Courante());
         break;
     case 6:
-        // The settings window: not part of the program yet.
+        Frm_Config->Show();
         break;
     case 7:
         if (Frm_PlayList->Visible())

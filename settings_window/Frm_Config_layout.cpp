@@ -154,6 +154,9 @@ Frm_Config_Window::Frm_Config_Window() : Form(QStringLiteral("Frm_Config"))
         legende.setAlignment(vbCenter);
     }
 
+    // Labels lie under picture boxes: the first drive's path label reaches under the list.
+    Pic_Cache.ZOrder(vbBringToFront);
+
     // Events.
     wireDown(Img_Btn, this, &W::Img_Btn_MouseDown);
     wireUp(Img_Btn, this, &W::Img_Btn_MouseUp);

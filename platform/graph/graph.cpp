@@ -324,10 +324,21 @@ void Graph::setVolume(int32_t hundredthsOfDb)
 {
     if (hundredthsOfDb < -10000 || hundredthsOfDb > 0)
         fail(ErrInvalidArgument, QStringLiteral("The volume %1 is outside -10000..0.").arg(hundredthsOfDb));
+    pump();
+    const bool changed = hundredthsOfDb != volume_;
     volume_ = hundredthsOfDb;
     gain_ = std::pow(10.0, hundredthsOfDb / 2000.0);
     for (const auto& b : branches_)
         b->setGain(gain_);
+    // A paused graph holds sound that went through the volume at the old level (the renderers'
+    // first buffers, waiting for Run): decode it again from where the graph stands, so that
+    // nothing is heard at the old level. The end of the media holds no sound, and a streaming
+    // failure waits to be reported.
+    if (changed && target_ == GST_STATE_PAUSED && !branches_.empty() && !eos_ && !error_) {
+        settle();
+        flushTo(positionNs());
+        settle();
+    }
 }
 
 // Video -----------------------------------------------------------------------------------------

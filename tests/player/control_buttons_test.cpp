@@ -6,6 +6,7 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
+#include "settings_window/Frm_Config.h"
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
 #include "support/test_support.h"
@@ -49,7 +50,10 @@ TEST_F(Buttons, WithoutAMediumOnlyOpenSettingsAndPlaylistAct)
     }
     EXPECT_TRUE(boxes->boxes.empty());
 
-    Release(6); // the settings window: nothing yet
+    Release(6);
+    ASSERT_NE(Frm_Config.ifLoaded(), nullptr);
+    EXPECT_TRUE(Frm_Config->Visible()) << "the settings window, modeless";
+    Frm_Config.Unload();
     Release(0);
     ASSERT_EQ(boxes->fileDialogs.size(), 1u) << "the open dialog";
     EXPECT_TRUE(boxes->fileDialogs[0].multiSelect);

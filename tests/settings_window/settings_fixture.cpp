@@ -30,6 +30,16 @@ QPoint centreInWindow(const forms::Control& control)
 
 } // namespace
 
+forms::FontDialogResult police(const QString& family, double points, bool bold, bool italic)
+{
+    forms::FontDialogResult r;
+    r.family = family;
+    r.pointSize = points;
+    r.bold = bold;
+    r.italic = italic;
+    return r;
+}
+
 void Settings::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());

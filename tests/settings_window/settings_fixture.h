@@ -30,6 +30,9 @@ void press(const forms::Control& control, Qt::MouseButton button = Qt::LeftButto
 void hover(const forms::Control& control);
 void hoverBody(QPoint at);
 
+// A font dialog's answer.
+forms::FontDialogResult police(const QString& family, double points, bool bold, bool italic);
+
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -39,16 +39,6 @@ void expectSame(const Type_Config& a, const Type_Config& b)
     EXPECT_EQ(a.Enregistrer, b.Enregistrer);
 }
 
-forms::FontDialogResult police(const QString& family, double points, bool bold, bool italic)
-{
-    forms::FontDialogResult r;
-    r.family = family;
-    r.pointSize = points;
-    r.bold = bold;
-    r.italic = italic;
-    return r;
-}
-
 TEST_F(Settings, TheLoadCopiesTheSettingsIntoTheControls)
 {
     Type_Config_ST& st = Config.Sous_Titrage;

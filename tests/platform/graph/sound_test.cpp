@@ -1,5 +1,7 @@
 // The sound that reaches the renderers: which stream is heard after the splitter's outputs are
 // disconnected and connected, an associated file rendered into a running graph, and the volume.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "graph_test_support.h"
@@ -166,3 +168,72 @@ TEST_F(Sound, VolumeIsInHundredthsOfADecibel)
     EXPECT_EQ(graph_test::failureNumber([&] { audio.Volume(1); }), ErrInvalidArgument);
     EXPECT_EQ(graph_test::failureNumber([&] { audio.Volume(-10001); }), ErrInvalidArgument);
 }
+
+namespace {
+
+// A volume set on a paused graph that already holds decoded sound, then Run.
+struct PausedVolume {
+    const char* file;
+    bool playedFirst;  // paused after playing a while, rather than just built
+};
+
+void PrintTo(const PausedVolume& c, std::ostream* out) { *out << c.file << (c.playedFirst ? " played" : " built"); }
+
+class VolumeBeforeRun : public Sound, public ::testing::WithParamInterface<PausedVolume> {};
+
+// The levels of the consecutive 10 ms pieces of `samples`.
+std::vector<double> pieceLevels(const std::vector<float>& samples, int rate)
+{
+    const size_t piece = size_t(rate / 100);
+    std::vector<double> levels;
+    for (size_t at = 0; piece > 0 && at + piece <= samples.size(); at += piece)
+        levels.push_back(level(std::vector<float>(samples.begin() + long(at), samples.begin() + long(at + piece))));
+    return levels;
+}
+
+} // namespace
+
+// Nothing decoded before the call is heard at the old level: the very first samples after Run
+// already have the new volume.
+TEST_P(VolumeBeforeRun, HoldsFromTheFirstSample)
+{
+    const PausedVolume c = GetParam();
+    control.RenderFile(media(c.file));
+    IBasicAudio audio = control;
+    if (c.playedFirst) {
+        control.Run();
+        listen(0, 300);
+        control.Pause();
+    }
+    const double at = position.CurrentPosition();
+    audio.Volume(-3000);
+    EXPECT_NEAR(position.CurrentPosition(), at, 0.05) << "the volume keeps the position";
+    clearAll();
+    control.Run();
+
+    const size_t renderers = capture.audio().size();
+    ASSERT_GE(renderers, 1u);
+    std::vector<std::vector<float>> first;
+    for (size_t i = 0; i < renderers; ++i)
+        first.push_back(listen(i, 200));
+    audio.Volume(0);
+    clearAll();
+    listen(0, 200);  // what was on its way when the volume changed
+    clearAll();
+    for (size_t i = 0; i < renderers; ++i) {
+        const double full = level(listen(i, 300));
+        ASSERT_GT(full, 0.1) << "renderer " << i;
+        const std::vector<double> pieces = pieceLevels(first[i], renderer(i)->rate());
+        ASSERT_GE(pieces.size(), 15u) << "renderer " << i;
+        const auto loudest = std::max_element(pieces.begin(), pieces.end());
+        EXPECT_NEAR(*loudest / full, 0.0316, 0.006)  // 10^(-3000/2000)
+            << "renderer " << i << ": too loud " << (loudest - pieces.begin()) * 10 << " ms after Run";
+        // As a whole (MPEG sound begins with a few ms of the decoder's silence).
+        EXPECT_NEAR(level(first[i]) / full, 0.0316, 0.006) << "renderer " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, VolumeBeforeRun,
+                         ::testing::Values(PausedVolume{"tone.wav", false}, PausedVolume{"two_audio.avi", false},
+                                           PausedVolume{"program.mpg", false}, PausedVolume{"tone.wav", true},
+                                           PausedVolume{"two_audio.avi", true}));
