@@ -36,6 +36,7 @@ void Ouvrir_Medias(Frm_display_Window& display)
             && display.Width() == forms::Screen::Width() && display.Height() == forms::Screen::Height();
         if (ecran_couvert && Media_Ouvert() && Entree_Courante().Video_Presente) {
             display.Quitter_Plein_Ecran();
+            Video_Window.HideCursor(false);
         } else {
             display.Img_Haut_G.setVisible(true);
             display.Img_Haut_Centre.setVisible(true);

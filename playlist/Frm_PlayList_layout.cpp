@@ -10,16 +10,6 @@ constexpr int32_t Bleu = RGB(102, 153, 255);
 constexpr int32_t Or = RGB(255, 204, 0);
 constexpr int32_t Gris = RGB(128, 128, 128);
 
-StdFont arial(double points, bool bold = false, bool italic = false)
-{
-    StdFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Size = static_cast<float>(points);
-    f.Bold = bold;
-    f.Italic = italic;
-    return f;
-}
-
 struct Look {
     int32_t colour;
     StdFont font;
@@ -27,12 +17,12 @@ struct Look {
 };
 
 // The looks the window's labels share.
-const Look& listTitle() { static const Look l{Bleu, arial(9, true), vbCenter}; return l; }
-const Look& sectionTitle() { static const Look l{Or, arial(11.25, true)}; return l; }
-const Look& fieldLabel() { static const Look l{vbWhite, arial(8.25, false, true)}; return l; }
-const Look& boldValue() { static const Look l{vbWhite, arial(9, true)}; return l; }
-const Look& pathValue() { static const Look l{vbWhite, arial(8.25, true)}; return l; }
-const Look& plainValue() { static const Look l{vbWhite, arial(8.25)}; return l; }
+const Look& listTitle() { static const Look l{Bleu, ArialFont(9, true), vbCenter}; return l; }
+const Look& sectionTitle() { static const Look l{Or, ArialFont(11.25, true)}; return l; }
+const Look& fieldLabel() { static const Look l{vbWhite, ArialFont(8.25, false, true)}; return l; }
+const Look& boldValue() { static const Look l{vbWhite, ArialFont(9, true)}; return l; }
+const Look& pathValue() { static const Look l{vbWhite, ArialFont(8.25, true)}; return l; }
+const Look& plainValue() { static const Look l{vbWhite, ArialFont(8.25)}; return l; }
 
 void place(Label& label, int left, int top, int width, int height, const Look& look)
 {
@@ -48,7 +38,7 @@ void placeList(ListBox& list, int left, int top, int width, int height)
     list.Move(left, top, width, height);
     list.setBackColor(vbBlack);
     list.setForeColor(Bleu);
-    list.setFont(arial(6.75));
+    list.setFont(ArialFont(6.75));
 }
 
 void placeImage(Image& image, int left, int top, const QString& picture)
@@ -75,7 +65,7 @@ void placeButton(PictureBox& button, int left, int width, const QString& picture
         caption->Move(0, 4, width, 14);
         caption->setBackStyle(vbTransparent);
         caption->setAlignment(vbCenter);
-        caption->setFont(arial(8.25));
+        caption->setFont(ArialFont(8.25));
     }
 }
 
@@ -150,7 +140,7 @@ Frm_PlayList_Window::Frm_PlayList_Window() : Form(QStringLiteral("Frm_PlayList")
     // The playlist.
     place(Label10, 0, 0, 145, 17, listTitle());
     placeList(Lst_Playlist, 0, 16, 147, 194);
-    place(Lbl_Durée_Playlist, -8, 224, 161, 17, {vbWhite, arial(6.75), vbCenter});
+    place(Lbl_Durée_Playlist, -8, 224, 161, 17, {vbWhite, ArialFont(6.75), vbCenter});
     place(Label20, 0, 0, 233, 17, sectionTitle());
     place(Label13, 16, 32, 89, 17, fieldLabel());
     place(Lbl_NB_Audio_associé, 104, 32, 121, 17, boldValue());
@@ -188,7 +178,7 @@ Frm_PlayList_Window::Frm_PlayList_Window() : Form(QStringLiteral("Frm_PlayList")
     // The associated audio files.
     place(Label9, 0, 0, 145, 17, listTitle());
     placeList(Lst_Audio_Asso, 0, 24, 142, 134);
-    place(Label12, 0, 168, 145, 65, {vbWhite, arial(6.75)});
+    place(Label12, 0, 168, 145, 65, {vbWhite, ArialFont(6.75)});
     Label12.setCaption(QStringLiteral("Cette fonction permet d'associer des fichiers contenant uniquement des données "
                                       "audio à un fichier multimédia afin de les lire de façon synchronisée."));
     place(Label19, 0, 0, 233, 17, sectionTitle());
@@ -201,7 +191,7 @@ Frm_PlayList_Window::Frm_PlayList_Window() : Form(QStringLiteral("Frm_PlayList")
 
     // The media information of the selected entry.
     place(Label2, 176, 32, 177, 17, sectionTitle());
-    place(Lbl_Type_Media, 344, 35, 49, 17, {Gris, arial(9, true, true)});
+    place(Lbl_Type_Media, 344, 35, 49, 17, {Gris, ArialFont(9, true, true)});
     place(Lbl_Fich_Video, 184, 56, 241, 46, pathValue());
     place(Label5, 192, 104, 56, 17, fieldLabel());
     place(Label6, 192, 120, 56, 17, fieldLabel());

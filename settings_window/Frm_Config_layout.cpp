@@ -8,16 +8,6 @@ namespace {
 
 constexpr int32_t Orange = RGB(255, 204, 0);
 
-StdFont arial(double points, bool bold = false, bool italic = false)
-{
-    StdFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Size = static_cast<float>(points);
-    f.Bold = bold;
-    f.Italic = italic;
-    return f;
-}
-
 void place(Label& label, int left, int top, int width, int height, int32_t colour, const StdFont& font)
 {
     label.Move(left, top, width, height);
@@ -28,12 +18,12 @@ void place(Label& label, int left, int top, int width, int height, int32_t colou
 
 void heading(Label& label, int left, int top, int width)
 {
-    place(label, left, top, width, 17, Orange, arial(11.25, true));
+    place(label, left, top, width, 17, Orange, ArialFont(11.25, true));
 }
 
 void caption(Label& label, int left, int top, int width)
 {
-    place(label, left, top, width, 17, vbWhite, arial(8.25));
+    place(label, left, top, width, 17, vbWhite, ArialFont(8.25));
 }
 
 void placeImage(Image& image, int left, int top, const QString& picture)
@@ -84,7 +74,7 @@ Frm_Config_Window::Frm_Config_Window() : Form(QStringLiteral("Frm_Config"))
 
     // Subtitles.
     heading(Lbl_ST, 16, 40, 89);
-    place(Lbl_Aide_ST2, 112, 43, 161, 17, vbWhite, arial(6.75));
+    place(Lbl_Aide_ST2, 112, 43, 161, 17, vbWhite, ArialFont(6.75));
     Lbl_Aide_ST2.setVisible(false);
     caption(Label3, 24, 64, 49);
     caption(Lbl_Nom_Police, 72, 64, 153);
@@ -94,7 +84,7 @@ Frm_Config_Window::Frm_Config_Window() : Form(QStringLiteral("Frm_Config"))
     Lbl_Couleur_ST.setBackColor(vbWhite);
     caption(Label6, 24, 80, 49);
     caption(Lbl_Style, 72, 80, 81);
-    place(Lbl_Ex_Police, 232, 80, 169, 41, vbWhite, arial(20.25, true));
+    place(Lbl_Ex_Police, 232, 80, 169, 41, vbWhite, ArialFont(20.25, true));
     Lbl_Ex_Police.setWordWrap(false);
     caption(Label5, 24, 96, 49);
     caption(Lbl_Taille, 72, 96, 57);
@@ -139,7 +129,7 @@ Frm_Config_Window::Frm_Config_Window() : Form(QStringLiteral("Frm_Config"))
     caption(Lbl_CD.Add(2), 96, 234, 169);
     for (int i : {1, 2})
         Lbl_CD(i).setWordWrap(false);
-    place(Lbl_aide_CD2, 48, 256, 161, 17, vbWhite, arial(8.25));
+    place(Lbl_aide_CD2, 48, 256, 161, 17, vbWhite, ArialFont(8.25));
     Lbl_aide_CD2.setVisible(false);
 
     // Saving and the buttons.
@@ -150,7 +140,7 @@ Frm_Config_Window::Frm_Config_Window() : Form(QStringLiteral("Frm_Config"))
         placeImage(Img_Btn.Add(i), 136 + 94 * i, 306, QStringLiteral("config_btn"));
     for (int i : {0, 1}) {
         Label& legende = Lbl_OK.Add(i);
-        place(legende, 140 + 94 * i, 310, 65, 17, vbBlack, arial(9));
+        place(legende, 140 + 94 * i, 310, 65, 17, vbBlack, ArialFont(9));
         legende.setAlignment(vbCenter);
     }
 

@@ -43,4 +43,14 @@ bool IsSymbolArrowFont(const QString& faceName)
     return faceName.trimmed().compare(u"Marlett", Qt::CaseInsensitive) == 0;
 }
 
+StdFont ArialFont(double points, bool bold, bool italic)
+{
+    StdFont f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = static_cast<float>(points);
+    f.Bold = bold;
+    f.Italic = italic;
+    return f;
+}
+
 } // namespace forms

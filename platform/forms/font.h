@@ -18,6 +18,9 @@ struct StdFont {
     bool operator==(const StdFont&) const = default;
 };
 
+// The Arial font of the skinned windows' captions, at a size in points.
+StdFont ArialFont(double points, bool bold = false, bool italic = false);
+
 // The font properties of a form or control (FontName, FontSize, FontBold, ...), in points.
 class FontProperties {
 public:

@@ -2,6 +2,8 @@
 // next and previous at the ends of the list, full screen, subtitles and the open button.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "player/Frm_display.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
@@ -184,9 +186,12 @@ TEST_F(Buttons, TheOpenButtonLeavesFullScreen)
     Release(4);
     ASSERT_TRUE(Plein_Ecran);
     ASSERT_FALSE(display.Img_Haut_Centre.Visible());
+    Video_Window.HideCursor(true); // as a click on the full-screen picture leaves it
 
     Release(0); // cancelled
     EXPECT_FALSE(Plein_Ecran);
+    for (const QWidget* w : display.findChildren<QWidget*>())
+        EXPECT_NE(w->cursor().shape(), Qt::BlankCursor) << "the pointer shows again over the video";
     EXPECT_EQ(display.geometry(), windowed);
     EXPECT_TRUE(display.Img_Haut_Centre.Visible());
     EXPECT_EQ(Video_Window.Top(), 20);

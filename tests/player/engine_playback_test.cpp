@@ -259,10 +259,14 @@ private:
     static constexpr const char* Domains[] = {nullptr, "GStreamer", "GLib", "GLib-GObject"};
 
     // What GStreamer's own elements report on sound pipelines: the MPEG video decoder's caps name
-    // no colour matrix (the default one is used), and the WAV parser tries its PCM data as DTS.
+    // no colour matrix (the default one is used), the WAV parser tries its PCM data as DTS, and a
+    // flushing seek that lands while the WAV parser is reading makes that read fail (the parser
+    // starts again from the new position).
     static bool Harmless(const QString& category, const QString& text)
     {
-        return category == QLatin1String("video-info") || text == QLatin1String("Failed to typefind for caps: audio/x-dts");
+        return category == QLatin1String("video-info")
+            || text == QLatin1String("Failed to typefind for caps: audio/x-dts")
+            || (category == QLatin1String("wavparse") && text.startsWith(QLatin1String("Error getting ")));
     }
     static void onGst(GstDebugCategory* category, GstDebugLevel level, const gchar*, const gchar* function, gint,
                       GObject*, GstDebugMessage* message, gpointer self)

@@ -96,8 +96,7 @@ TEST_F(VideoWindow, ReadsTheCommandLinePlaylistAtTheThirteenthTick)
 {
     // A playlist that cannot be opened is said so in a box: that box shows when it is read.
     Module_PlayList::Charger_Playlist(path("absent.lvx"));
-    if (boxes->boxes.empty())
-        GTEST_SKIP() << "the playlist reader does not report missing files yet";
+    ASSERT_FALSE(boxes->boxes.empty());
     boxes->boxes.clear();
 
     forms::App::setArguments({"absent.lvx"});

@@ -67,8 +67,12 @@ TEST_F(MediaCommands, AddingAppendsUnlessOnlyShiftIsHeld)
     choose(files);
     auto& f = *Frm_PlayList;
     f.Show();
+    // Let the window system finish showing the window before it is clicked.
+    QCoreApplication::processEvents();
     const QPoint add = f.Img_Btn_Vidéo(0).widget()->mapTo(&f, QPoint(9, 12));
-    forms::input::Click(&f, add, Qt::LeftButton, Qt::ShiftModifier);
+    forms::input::Press(&f, add, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(buttonTop(0), 313) << "the press reached the button";
+    forms::input::Release(&f, add, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(rows(), three);
     EXPECT_EQ(Piste_Courante, 1);
     EXPECT_EQ(Playlist[1].Media, media("video_only.avi"));
