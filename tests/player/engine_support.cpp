@@ -10,10 +10,6 @@
 #include "subtitles/Module_Subtitle.h"
 #include "support/test_support.h"
 
-// The graph tests' helpers (waiting, frequency and level of a sound) are compiled into this test
-// program as well.
-#include "platform/graph/graph_test_support.cpp"
-
 namespace engine_test {
 
 Entree_Playlist Entry(const Media& media)

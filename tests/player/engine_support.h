@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "platform/graph/capture.h"
-#include "platform/graph/graph_test_support.h"
+#include "support/graph_test_support.h"
 #include "playlist/Module_PlayList.h"
 #include "program_folder.h"
 

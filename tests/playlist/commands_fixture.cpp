@@ -4,9 +4,7 @@
 #include "player/Frm_display.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
-
-// The graph tests' helpers (waiting, the frequency of a sound) are compiled in here.
-#include "platform/graph/graph_test_support.cpp"
+#include "support/graph_test_support.h"
 
 void CommandsTest::SetUp()
 {

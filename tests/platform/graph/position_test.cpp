@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "graph_test_support.h"
+#include "support/graph_test_support.h"
 #include "platform/graph/capture.h"
 
 using namespace graph;

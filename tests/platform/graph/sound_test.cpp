@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_test_support.h"
+#include "support/graph_test_support.h"
 #include "platform/graph/capture.h"
 
 using namespace graph;

@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "graph_test_support.h"
+#include "support/graph_test_support.h"
 #include "platform/forms/handles.h"
 #include "platform/graph/capture.h"
 

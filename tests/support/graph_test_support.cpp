@@ -1,4 +1,4 @@
-#include "graph_test_support.h"
+#include "support/graph_test_support.h"
 
 #include <cmath>
 
