@@ -23,9 +23,6 @@ inline QString Filtre_Playlist;
 inline QString Filtre_Playlist_Sauver;
 inline QString Filtre_Audio;
 
-// Full-screen focus toggle of the video window.
-inline bool Curseur_Cache = false;
-
 void Arrondir_Fenetre(forms::Form& Fenetre, std::int32_t Diametre);
 void Deplacer_Fenetre(forms::Form& Fenetre);
 void Lire_Selection_Fichiers();

@@ -49,8 +49,7 @@ void Placer_Label(forms::Label& label, int left, int top, int width, int height,
                   const QString& caption = {})
 {
     label.Move(left, top, width, height);
-    label.setFontName(QStringLiteral("Arial"));
-    label.setFontSize(points);
+    label.setFont(forms::ArialFont(points));
     label.setForeColor(Couleur_Texte);
     label.setCaption(caption);
 }

@@ -56,11 +56,6 @@ void Relever(forms::ControlArray<forms::PictureBox>& boutons, int Index)
         boutons(Index).setTop(Repos);
 }
 
-bool Est_Entree(int e)
-{
-    return e >= 1 && e <= Nombre_Entrees() && static_cast<std::size_t>(e) < Playlist.size();
-}
-
 void Ajouter_Fichiers(int16_t Shift)
 {
     if (!Choisir(Dialogue_Fichier::Ouvrir, Plusieurs_Fichiers, Module_Interface::Filtre_Media))

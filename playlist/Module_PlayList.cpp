@@ -43,6 +43,11 @@ int Nombre_Entrees()
     return Frm_PlayList->Lst_Playlist.ListCount();
 }
 
+bool Est_Entree(int Index)
+{
+    return Index >= 1 && Index <= Nombre_Entrees() && static_cast<std::size_t>(Index) < Playlist.size();
+}
+
 void Ajouter_Media(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
                    const QString& Titre, int Numero, int Mode)
 {

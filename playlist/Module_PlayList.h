@@ -81,6 +81,8 @@ void Supprimer_Entree(int Nb, int Index);
 void Fermer_Media();
 // The number of entries (the row count of Lst_Playlist).
 int Nombre_Entrees();
+// True when Index (from 1) names an entry of the playlist.
+bool Est_Entree(int Index);
 // Ajouter_Media, telling whether it appended the entry (false: the medium failed its analysis).
 bool Ajouter_Media_Reussi(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
                           const QString& Titre, int Numero, int Mode);

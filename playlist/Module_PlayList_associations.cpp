@@ -12,11 +12,6 @@ namespace Module_PlayList {
 
 namespace {
 
-bool Est_Entree(int Index)
-{
-    return Index >= 1 && Index <= Nombre_Entrees() && static_cast<std::size_t>(Index) < Playlist.size();
-}
-
 // Reading a subtitle file replaces the subtitle lines in memory. They must stay those of the
 // entry in play: when the file read is not its own (another entry's, or one that failed), its
 // own file is read again. The cursor then looks the subtitle due up afresh.

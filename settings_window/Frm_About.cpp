@@ -14,12 +14,7 @@ void placer(Label& label, int left, int top, int width, int32_t colour, double p
     label.Move(left, top, width, 17);
     label.setBackStyle(vbTransparent);
     label.setForeColor(colour);
-    StdFont f;
-    f.Name = QStringLiteral("Arial");
-    f.Size = static_cast<float>(points);
-    f.Bold = bold;
-    f.Italic = italic;
-    label.setFont(f);
+    label.setFont(ArialFont(points, bold, italic));
     label.setAlignment(alignment);
     label.setWordWrap(false);
     label.setCaption(caption);

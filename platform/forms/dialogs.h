@@ -73,15 +73,6 @@ struct ColorDialogRequest {
     std::optional<QColor> initial; // none: the dialog's own start colour
 };
 
-struct FontDialogRequest {
-    QWidget* owner = nullptr;
-    QString family;
-    double pointSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-};
 struct FontDialogResult {
     QString family;
     double pointSize = 0;
@@ -89,6 +80,10 @@ struct FontDialogResult {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+};
+// The font the dialog starts on, and its owner.
+struct FontDialogRequest : FontDialogResult {
+    QWidget* owner = nullptr;
 };
 
 struct FolderDialogRequest {

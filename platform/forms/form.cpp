@@ -155,12 +155,6 @@ float Form::TextWidth(const QString& text) const
     return static_cast<float>(widest);
 }
 
-float Form::TextHeight(const QString& text) const
-{
-    const QFontMetricsF metrics(ToQFont(Font()));
-    return static_cast<float>(metrics.height() * (text.count(u'\n') + 1));
-}
-
 void Form::setShowInTaskbar(bool show) { showInTaskbar_ = show; applyWindowFlags(); }
 void Form::setTakesFocus(bool takes) { takesFocus_ = takes; applyWindowFlags(); }
 bool Form::StaysOnTop() const { return staysOnTop_; }

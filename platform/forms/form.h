@@ -80,9 +80,8 @@ public:
     int32_t ForeColor() const { return foreColor_; }
     void setForeColor(int32_t rgb) { foreColor_ = rgb; }
 
-    // Width and height of a text in the form's font, in pixels.
+    // Width of a text in the form's font, in pixels (its widest line).
     float TextWidth(const QString& text) const;
-    float TextHeight(const QString& text) const;
 
     // Window-system behaviour, set before the first Show: only windows that say so show in the
     // task bar (none by default); a window that never takes the focus is never activated.

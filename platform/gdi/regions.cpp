@@ -106,9 +106,4 @@ QRegion RegionOf(HRGN region)
     return r ? *r : QRegion();
 }
 
-HRGN MakeRegion(const QRegion& region)
-{
-    return detail::addRegion(region);
-}
-
 } // namespace gdi

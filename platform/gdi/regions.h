@@ -37,7 +37,5 @@ BOOL PtInRegion(HRGN region, int32_t x, int32_t y);
 
 // The pixels of a region (an empty region for a handle that names none).
 QRegion RegionOf(HRGN region);
-// A new region handle for `region`.
-HRGN MakeRegion(const QRegion& region);
 
 } // namespace gdi
