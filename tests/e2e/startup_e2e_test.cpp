@@ -104,8 +104,11 @@ TEST_F(RealProgram, EndsAfterTheReadersBoxWhenAFileCannotBeRead)
         const QByteArray before = folder.read("lunav.ini");
         Program program(folder, *display);
 
-        const auto box = display->waitForAnyWindow(Title);
-        ASSERT_TRUE(box) << "a box titled Lunavex";
+        // A loaded machine can take a while to start the program: wait generously.
+        const auto box = display->waitForAnyWindow(Title, 20000);
+        ASSERT_TRUE(box) << "a box titled Lunavex; the program "
+                         << (program.waitForExit(0) ? "had ended: " : "was running: ")
+                         << program.errors().toStdString();
         EXPECT_FALSE(display->waitForWindow(Title, {600, 133}, 0)) << "no control window";
         EXPECT_FALSE(program.waitForExit(300)) << "the program waits for the answer";
         display->key(*box, "Return");
