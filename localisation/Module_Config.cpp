@@ -12,8 +12,7 @@
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/letter_case.h"
-#include "platform/text/atomic_writer.h"
-#include "platform/text/line_reader.h"
+#include "platform/text/file_handle.h"
 #include "player/Module_Player.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -31,14 +30,9 @@ constexpr std::int32_t Blanc = 0xFFFFFF;
 
 // File handle 2: the reader or the writer, open only within one call of Lire_Config or
 // Ecrire_Config.
-struct Fichier {
-    text::LineReader lecture;
-    text::AtomicWriter ecriture;
-};
-
-Fichier& Fichier_Config()
+text::FileHandle& Fichier_Config()
 {
-    static Fichier fichier;
+    static text::FileHandle fichier;
     return fichier;
 }
 
@@ -180,7 +174,7 @@ void Ecrire_Config()
     // a failure on the way (a value holding a line break, a full disc) leaves the previous file
     // whole.
     try {
-        text::AtomicWriter& f = Fichier_Config().ecriture;
+        text::AtomicWriter& f = Fichier_Config().writer;
         f.writeLine(QStringLiteral("<< Lunavex - configuration file>>"));
         f.writeLine(QStringLiteral("[VERSION]"));
         f.writeLine(QStringLiteral("0.5b"));
@@ -194,17 +188,17 @@ void Ecrire_Config()
         f.writeLine(QStringLiteral("<< Do not change this file >>"));
         Fermer_Config();
     } catch (const runtime::Failure&) {
-        Fichier_Config().ecriture.cancel();
+        Fichier_Config().writer.cancel();
         Afficher_Ecriture_Impossible();
     }
 }
 
-void Ouvrir_Config_Lecture() { Fichier_Config().lecture.open(Chemin_Config()); }
+void Ouvrir_Config_Lecture() { Fichier_Config().reader.open(Chemin_Config()); }
 
 bool Ouvrir_Config_Ecriture()
 {
     try {
-        Fichier_Config().ecriture.open(Chemin_Config());
+        Fichier_Config().writer.open(Chemin_Config());
         return true;
     } catch (const runtime::Failure&) {
         Afficher_Ecriture_Impossible();
@@ -214,15 +208,12 @@ bool Ouvrir_Config_Ecriture()
 
 void Fermer_Config()
 {
-    Fichier& fichier = Fichier_Config();
-    fichier.lecture.close();
-    if (fichier.ecriture.isOpen())
-        fichier.ecriture.commit();
+    Fichier_Config().close();
 }
 
 QString Lire_Ligne_Config()
 {
-    Ligne_Lue = Fichier_Config().lecture.readLine();
+    Ligne_Lue = Fichier_Config().reader.readLine();
     return Ligne_Lue;
 }
 

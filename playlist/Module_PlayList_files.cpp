@@ -20,9 +20,8 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/letter_case.h"
-#include "platform/text/atomic_writer.h"
 #include "platform/text/encoding.h"
-#include "platform/text/line_reader.h"
+#include "platform/text/file_handle.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -33,19 +32,15 @@ namespace {
 using Module_Language::Texte;
 
 // File handle 3: open only during one read or one write.
-struct Fichier_Playlist {
-    text::LineReader lecture;
-    text::AtomicWriter ecriture;
-};
-Fichier_Playlist& Handle_3()
+text::FileHandle& Handle_3()
 {
-    static Fichier_Playlist fichier;
+    static text::FileHandle fichier;
     return fichier;
 }
 
 // Closes handle 3 however the read ends.
 struct Fermeture_Playlist {
-    ~Fermeture_Playlist() { Handle_3().lecture.close(); }
+    ~Fermeture_Playlist() { Handle_3().reader.close(); }
 };
 
 void Signaler_Fichier_Playlist(const QString& Fichier)
@@ -84,7 +79,7 @@ QString Resoudre_Lecteur(const QString& media, bool& Changer_CD)
 
 void Lire_M3U()
 {
-    auto& fichier = Handle_3().lecture;
+    auto& fichier = Handle_3().reader;
     int compteur = 0;
     while (!fichier.atEnd()) {
         ++compteur;
@@ -105,7 +100,7 @@ void Lire_M3U()
 
 void Lire_Lvx()
 {
-    auto& fichier = Handle_3().lecture;
+    auto& fichier = Handle_3().reader;
     int bloc = 0;
     while (!fichier.atEnd()) {
         ++bloc;
@@ -162,7 +157,7 @@ std::array<QString, 5> Lignes_Lvx(const Entree_Playlist& e)
 void Charger_Playlist(const QString& Fichier)
 {
     Ouvrir_Playlist_Lecture(Fichier);
-    auto& fichier = Handle_3().lecture;
+    auto& fichier = Handle_3().reader;
     if (!fichier.isOpen())
         return;
     Fermeture_Playlist fermeture;
@@ -194,7 +189,7 @@ void Sauver_Playlist(const QString& Fichier)
     }
     try {
         Ouvrir_Playlist_Ecriture(Fichier);
-        auto& ecriture = Handle_3().ecriture;
+        auto& ecriture = Handle_3().writer;
         ecriture.writeLine(QStringLiteral("#EXTLVX"));
         for (const auto& bloc : blocs)
             for (const QString& ligne : bloc)
@@ -202,7 +197,7 @@ void Sauver_Playlist(const QString& Fichier)
         Fermer_Playlist();
     } catch (const runtime::Failure&) {
         // The previous file stays whole.
-        Handle_3().ecriture.cancel();
+        Handle_3().writer.cancel();
         Signaler_Fichier_Playlist(Fichier);
     }
 }
@@ -210,7 +205,7 @@ void Sauver_Playlist(const QString& Fichier)
 void Ouvrir_Playlist_Lecture(const QString& Fichier)
 {
     try {
-        Handle_3().lecture.open(Fichier);
+        Handle_3().reader.open(Fichier);
     } catch (const runtime::Failure&) {
         Signaler_Fichier_Playlist(Fichier);
     }
@@ -218,20 +213,17 @@ void Ouvrir_Playlist_Lecture(const QString& Fichier)
 
 void Ouvrir_Playlist_Ecriture(const QString& Fichier)
 {
-    Handle_3().ecriture.open(Fichier);
+    Handle_3().writer.open(Fichier);
 }
 
 void Fermer_Playlist()
 {
-    auto& fichier = Handle_3();
-    fichier.lecture.close();
-    if (fichier.ecriture.isOpen())
-        fichier.ecriture.commit();
+    Handle_3().close();
 }
 
 QString Lire_Ligne_Playlist()
 {
-    Module_Config::Ligne_Lue = Handle_3().lecture.readLine();
+    Module_Config::Ligne_Lue = Handle_3().reader.readLine();
     return Module_Config::Ligne_Lue;
 }
 
