@@ -38,9 +38,7 @@ void Ouvrir_Medias(Frm_display_Window& display)
             display.Quitter_Plein_Ecran();
             Video_Window.HideCursor(false);
         } else {
-            display.Img_Haut_G.setVisible(true);
-            display.Img_Haut_Centre.setVisible(true);
-            display.Img_Haut_D.setVisible(true);
+            display.Montrer_Barre(true);
         }
     }
     Plein_Ecran = false;

@@ -43,6 +43,8 @@ public:
     void Quitter_Plein_Ecran();
     void Appliquer_Plein_Ecran();
     void Form_GotFocus() override;
+    // Shows or hides the three pieces of the top bar.
+    void Montrer_Barre(bool montree);
 
     // The video window's size (pixels) and this window's place (twips) when full screen was
     // entered; written at every entry, read when it is left.

@@ -19,13 +19,6 @@ namespace {
 constexpr int Barre = 20;
 constexpr int Barre_Twips = 300;
 
-void Montrer_Barre(Frm_display_Window& fenetre, bool montree)
-{
-    fenetre.Img_Haut_G.setVisible(montree);
-    fenetre.Img_Haut_D.setVisible(montree);
-    fenetre.Img_Haut_Centre.setVisible(montree);
-}
-
 } // namespace
 
 void Frm_display_Window::Ajuster_Display_Video()
@@ -43,7 +36,14 @@ void Frm_display_Window::Afficher_Display_Audio()
     setWidth(5250);
     setHeight(4200);
     Centrer_Display();
-    Montrer_Barre(*this, true);
+    Montrer_Barre(true);
+}
+
+void Frm_display_Window::Montrer_Barre(bool montree)
+{
+    Img_Haut_G.setVisible(montree);
+    Img_Haut_D.setVisible(montree);
+    Img_Haut_Centre.setVisible(montree);
 }
 
 void Frm_display_Window::Centrer_Display()
@@ -55,7 +55,7 @@ void Frm_display_Window::Centrer_Display()
 void Frm_display_Window::Passer_Plein_Ecran()
 {
     const auto& video = Module_Player::Video_Window;
-    Montrer_Barre(*this, false);
+    Montrer_Barre(false);
     Largeur_Video_Sauvee = video.Width();
     Hauteur_Video_Sauvee = video.Height();
     Gauche_Display_Sauvee = Left();
@@ -78,7 +78,7 @@ void Frm_display_Window::Passer_Plein_Ecran()
 void Frm_display_Window::Quitter_Plein_Ecran()
 {
     const auto& video = Module_Player::Video_Window;
-    Montrer_Barre(*this, true);
+    Montrer_Barre(true);
     video.Top(Barre);
     video.Width(Largeur_Video_Sauvee);
     video.Height(Hauteur_Video_Sauvee);
