@@ -7,6 +7,8 @@
 // playable ones are copied in turn into a temporary folder under /tmp until there are 100. Each
 // round times our analysis of the 100 files, then one gst-discoverer-1.0 process given all of
 // them; the best and median round of each are printed (default 5 rounds).
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,15 +27,11 @@ namespace {
 
 constexpr int Nombre = 100;
 
-struct Mesure {
-    const char* nom;
-    std::vector<double> ms;
+struct Mesure : bench::Mesure {
     void print() const
     {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        std::printf("%-40s best %8.1f ms  median %8.1f ms  (%.2f ms a file)\n", nom, v.front(), v[v.size() / 2],
-                    v[v.size() / 2] / Nombre);
+        std::printf("%-40s best %8.1f ms  median %8.1f ms  (%.2f ms a file)\n", nom, best(), median(),
+                    median() / Nombre);
     }
 };
 
@@ -64,8 +62,8 @@ int main(int argc, char** argv)
     const QString discoverer = QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0"));
 
     forms::ScopedDialogHandler boxes;
-    Mesure nous{"Lire_Infos_Media, 100 files", {}};
-    Mesure eux{"gst-discoverer-1.0, 100 files", {}};
+    Mesure nous{{"Lire_Infos_Media, 100 files", {}}};
+    Mesure eux{{"gst-discoverer-1.0, 100 files", {}}};
     int echecs = 0;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;

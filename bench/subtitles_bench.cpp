@@ -3,6 +3,8 @@
 //     build-<you>/bench_subtitles [runs]
 //
 // Prints the best and median time of each step over the runs (default 7).
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,14 +48,10 @@ QByteArray fichier()
     return out + "[END]\r\n";
 }
 
-struct Mesure {
-    const char* nom;
-    std::vector<double> ms;
+struct Mesure : bench::Mesure {
     void print() const
     {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        std::printf("%-44s best %8.2f ms   median %8.2f ms\n", nom, v.front(), v[v.size() / 2]);
+        std::printf("%-44s best %8.2f ms   median %8.2f ms\n", nom, best(), median());
     }
 };
 
@@ -83,8 +81,8 @@ int main(int argc, char** argv)
         return 1;
     f.close();
 
-    Mesure lecture{"read and lay out 5000 subtitles", {}};
-    Mesure recherche{"search past the last subtitle (x1000)", {}};
+    Mesure lecture{{"read and lay out 5000 subtitles", {}}};
+    Mesure recherche{{"search past the last subtitle (x1000)", {}}};
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();

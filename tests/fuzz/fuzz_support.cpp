@@ -4,6 +4,8 @@
 #include "platform/forms/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -62,6 +64,18 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+void copySkin()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QDir source(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../skin")));
+    QDir(folder()).mkpath(QStringLiteral("skin"));
+    for (const QString& name : source.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        QFile::copy(source.filePath(name), folder() + QStringLiteral("/skin/") + name);
 }
 
 } // namespace fuzz_support

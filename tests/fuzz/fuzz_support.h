@@ -12,5 +12,7 @@ void init();
 QString folder();
 // Writes bytes to a file of the scratch folder and returns its path.
 QString writeFile(const QString& name, const QByteArray& bytes);
+// Copies the skin pictures of the sources into the scratch folder (once), for the windows.
+void copySkin();
 
 } // namespace fuzz_support

@@ -52,10 +52,7 @@ void startProgram()
     const QString folder = fuzz_support::folder();
     for (const char* name : {"data/Lang.ini", "data/lunav.ini"})
         QFile::copy(sources.filePath(QLatin1String(name)), folder + u'/' + QFileInfo(QLatin1String(name)).fileName());
-    QDir(folder).mkpath(QStringLiteral("skin"));
-    const QDir skin(sources.filePath(QStringLiteral("skin")));
-    for (const QString& name : skin.entryList({QStringLiteral("*.svg")}, QDir::Files))
-        QFile::copy(skin.filePath(name), folder + QStringLiteral("/skin/") + name);
+    fuzz_support::copySkin();
     for (const char* name : {"a.wav", "cd1/a.wav", "cd2/a.wav"}) {
         QDir(folder).mkpath(QFileInfo(QLatin1String(name)).path());
         fuzz_support::writeFile(QLatin1String(name), silence());

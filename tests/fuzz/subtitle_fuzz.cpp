@@ -21,19 +21,6 @@ using namespace Module_Subtitle;
 
 namespace {
 
-// The playlist window, the measuring surface, draws its skin from the program's folder.
-void copySkin()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    const QDir source(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../skin")));
-    QDir(fuzz_support::folder()).mkpath(QStringLiteral("skin"));
-    for (const QString& name : source.entryList({QStringLiteral("*.svg")}, QDir::Files))
-        QFile::copy(source.filePath(name), fuzz_support::folder() + QStringLiteral("/skin/") + name);
-}
-
 void check(bool condition)
 {
     if (!condition)
@@ -60,7 +47,8 @@ void checkTable()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_support::init();
-    copySkin();
+    // The playlist window, the measuring surface, draws its skin from the program's folder.
+    fuzz_support::copySkin();
     forms::Screen::setPixelSize(QSize(640, 480));
     auto& settings = Module_Config::Config.Sous_Titrage;
     settings.Police = QStringLiteral("Arial");
