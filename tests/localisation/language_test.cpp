@@ -6,7 +6,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
-#include "../platform/runtime/failure_number.h"
+#include "support/failure_number.h"
 #include "scratch_program.h"
 
 #include <QFile>

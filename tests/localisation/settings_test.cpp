@@ -7,7 +7,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
-#include "../platform/runtime/in_locale.h"
+#include "support/in_locale.h"
 #include "scratch_program.h"
 
 #include <QDir>

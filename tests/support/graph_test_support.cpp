@@ -50,16 +50,6 @@ double level(const std::vector<float>& samples)
     return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
 }
 
-int32_t failureNumber(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const graph::Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
 QStringList filterNames(const graph::IMediaControl& control)
 {
     QStringList names;

@@ -11,8 +11,12 @@
 
 #include "platform/graph/automation.h"
 #include "platform/graph/capture.h"
+#include "support/failure_number.h"
 
 namespace graph_test {
+
+// The number of the failure a call throws, 0 for none.
+using ::failureNumber;
 
 // A file of the generated test media.
 QString media(const QString& name);
@@ -31,9 +35,6 @@ QStringList filterNames(const graph::IMediaControl& control);
 QStringList pinNames(const graph::IFilterInfo& filter);
 // The filter of that exact name; a failed expectation when there is none.
 graph::IFilterInfo filterNamed(const graph::IMediaControl& control, const QString& name);
-
-// The number of the failure `call` throws; 0 when it throws none.
-int32_t failureNumber(const std::function<void()>& call);
 
 // A graph with capturing renderers, and its position.
 class CapturedGraph : public ::testing::Test {

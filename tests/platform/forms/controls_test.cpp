@@ -1,6 +1,8 @@
 // Labels, pictures, fonts and control arrays.
 #include <gtest/gtest.h>
 
+#include "support/failure_number.h"
+
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -32,15 +34,6 @@ int inkedColumns(const QImage& image, QColor ink, bool rows = false)
     return count;
 }
 
-int32_t failureNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const runtime::Failure& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 } // namespace
 

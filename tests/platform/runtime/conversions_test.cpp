@@ -1,7 +1,7 @@
 #include "platform/runtime/conversions.h"
 
-#include "failure_number.h"
-#include "in_locale.h"
+#include "support/failure_number.h"
+#include "support/in_locale.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

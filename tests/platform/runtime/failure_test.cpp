@@ -1,6 +1,6 @@
 #include "platform/runtime/failure.h"
 
-#include "failure_number.h"
+#include "support/failure_number.h"
 
 #include <gtest/gtest.h>
 

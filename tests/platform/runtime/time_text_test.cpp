@@ -1,7 +1,7 @@
 #include "platform/runtime/time_text.h"
 
-#include "failure_number.h"
-#include "in_locale.h"
+#include "support/failure_number.h"
+#include "support/in_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/text/line_reader.h"
 
-#include "../runtime/failure_number.h"
-#include "../runtime/in_locale.h"
+#include "support/failure_number.h"
+#include "support/in_locale.h"
 
 #include <QDir>
 #include <QFile>

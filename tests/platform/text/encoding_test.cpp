@@ -1,6 +1,6 @@
 #include "platform/text/encoding.h"
 
-#include "../runtime/in_locale.h"
+#include "support/in_locale.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
