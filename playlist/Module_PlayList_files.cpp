@@ -38,11 +38,6 @@ text::FileHandle& Handle_3()
     return fichier;
 }
 
-// Closes handle 3 however the read ends.
-struct Fermeture_Playlist {
-    ~Fermeture_Playlist() { Handle_3().reader.close(); }
-};
-
 void Signaler_Fichier_Playlist(const QString& Fichier)
 {
     Module_Subtitle::Msg_Erreur = Fichier + QStringLiteral(" : ") + Texte(1207);
@@ -160,7 +155,7 @@ void Charger_Playlist(const QString& Fichier)
     auto& fichier = Handle_3().reader;
     if (!fichier.isOpen())
         return;
-    Fermeture_Playlist fermeture;
+    const text::ScopedClose fermeture(fichier);
     try {
         const QString premiere = fichier.atEnd() ? QString() : runtime::UpperCase(Lire_Ligne_Playlist());
         if (premiere == QLatin1String("#EXTM3U"))
