@@ -5,12 +5,14 @@
 //     lunavex [PLAYLIST] [--play]
 #include <QApplication>
 
+#include "app/runtime_folder.h"
 #include "platform/forms/dispatch.h"
 #include "platform/forms/form.h"
 #include "player/Frm_Player.h"
 
 int main(int argc, char* argv[])
 {
+    const RuntimeFolder runtime;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunavex"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
 
 #include "localisation/Module_Config.h"
 #include "platform/forms/app.h"
@@ -14,6 +16,7 @@
 #include "subtitles/Module_Subtitle.h"
 #include "support/child_process.h"
 #include "support/deadline.h"
+#include "support/graph_test_support.h"
 #include "support/not_plain_files.h"
 
 using namespace Module_PlayList;
@@ -277,6 +280,68 @@ TEST_F(Files, TheCommandLinePlaylistIsLoadedAndPlayed)
     EXPECT_EQ(Module_Player::Piste_Courante, 1);
     EXPECT_TRUE(Module_Player::Lecture_En_Cours);
     EXPECT_TRUE(Frm_Player->Timer.Enabled());
+}
+
+// A dialog handler whose boxes stay up a while, the event loop turning meanwhile as under a
+// real modal box (timers tick, queued calls arrive), before they answer.
+class LingeringBoxes : public forms::RecordingDialogHandler {
+public:
+    std::function<void()> whileShown;
+    int16_t msgBox(const forms::MessageBoxRequest& request) override
+    {
+        if (whileShown)
+            whileShown();
+        graph_test::pause(200);
+        return RecordingDialogHandler::msgBox(request);
+    }
+};
+
+TEST_F(Files, ABoxWhileTheCommandLinePlaylistLoadsLeavesThePlaylistWindowHiddenAndWhole)
+{
+    // "[AUTHOR]" followed directly by another tag: the reader refuses the file with its box.
+    write("bad.sub", "[AUTHOR]\r\n[SOURCE]\r\nDVD\r\n[BEGIN]\r\n***\r\n[00:00:01]\r\nLine\r\n[END]\r\n");
+    write("list.lvx", (lvx({block("A", media("two_audio.avi"), {}, path("bad.sub")), block("B", media("tone.wav")),
+                            block("C", media("program.mpg"))})
+                           .join("\r\n")
+                       + "\r\n")
+                          .toUtf8());
+    auto* lingering = new LingeringBoxes;
+    struct Restore {
+        std::unique_ptr<forms::DialogHandler> previous;
+        ~Restore() { forms::setDialogHandler(std::move(previous)); }
+    } restore{forms::setDialogHandler(std::unique_ptr<forms::DialogHandler>(lingering))};
+    bool shownDuringBox = true;
+    QStringList rowsDuringBox;
+    lingering->whileShown = [&] {
+        shownDuringBox = Frm_PlayList.ifLoaded() && Frm_PlayList.ifLoaded()->Visible();
+        rowsDuringBox = rows();
+    };
+
+    // The opening animation runs as at every start; its last tick loads the list and plays it.
+    forms::App::setArguments({"list.lvx", "--play"});
+    ASSERT_TRUE(Frm_display->Timer_Display.Enabled());
+    ASSERT_TRUE(graph_test::waitUntil([] { return !Frm_display->Timer_Display.Enabled(); }, 10000));
+    forms::App::setArguments({});
+
+    ASSERT_EQ(lingering->boxes.size(), 1u);
+    EXPECT_TRUE(lingering->boxes[0].prompt.endsWith("[AUTHOR]")) << lingering->boxes[0].prompt.toStdString();
+    EXPECT_FALSE(shownDuringBox);
+    EXPECT_EQ(rowsDuringBox, QStringList{"A"});
+    ASSERT_TRUE(Frm_PlayList.Loaded());
+    Frm_PlayList_Window& fenetre = *Frm_PlayList.ifLoaded();
+    EXPECT_FALSE(fenetre.Visible());
+    EXPECT_TRUE(Module_Player::Lecture_En_Cours);
+    EXPECT_EQ(Module_Player::Piste_Courante, 1);
+
+    // Shown afterwards, as the playlist button does: every row, and the panel of the selected one.
+    Frm_Player->Img_Btn_MouseUp(7, 1, 0, 0, 0);
+    EXPECT_TRUE(fenetre.Visible());
+    EXPECT_EQ(Frm_PlayList.ifLoaded(), &fenetre);
+    EXPECT_EQ(rows(), (QStringList{"A", "B", "C"}));
+    const int selected = selectedRow();
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(fenetre.Lbl_Fich_Video.Caption(), Playlist.at(static_cast<size_t>(selected) + 1).Media);
+    EXPECT_TRUE(Playlist.at(1).Sous_Titre.Fichier.isEmpty());
 }
 
 TEST_F(Files, APlaylistThatCannotBeOpenedIsABox)
