@@ -2,7 +2,7 @@
 // A program folder of its own for one test: a temporary folder set as the program's folder, the
 // message boxes answered and recorded, and the language and settings state as at start-up (put
 // back so when the test ends).
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 class ProgramFolder : public ::testing::Test {
 protected:

@@ -11,9 +11,9 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/forms/recording_dialogs.h"
 #include "platform/graph/capture.h"
 #include "playlist/Module_PlayList.h"
+#include "support/recording_dialogs.h"
 
 // Texts in test messages.
 inline void PrintTo(const QString& text, std::ostream* os)

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
-#include "platform/forms/simulated_input.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_input.h"
 
 class PlaylistWindowTest : public ::testing::Test {
 protected:

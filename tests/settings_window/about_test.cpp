@@ -1,5 +1,5 @@
 // The About box: the version, what closes it, and no keyboard commands.
-#include "platform/forms/simulated_input.h"
+#include "support/simulated_input.h"
 #include "player/Frm_Player.h"
 #include "settings_fixture.h"
 #include "settings_window/Frm_About.h"

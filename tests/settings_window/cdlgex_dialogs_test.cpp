@@ -6,7 +6,7 @@
 #include "dialogs/CdlgEx.h"
 #include "platform/commdlg/folder_dialog.h"
 #include "platform/forms/form.h"
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 #include "platform/gdi/handles.h"
 #include "settings_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
-#include "platform/forms/simulated_input.h"
+#include "support/simulated_input.h"
 #include "player/Module_Player.h"
 #include "settings_fixture.h"
 

@@ -6,11 +6,11 @@
 
 #include "localisation/Module_Config.h"
 #include "platform/forms/dispatch.h"
-#include "platform/forms/simulated_input.h"
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Module_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/simulated_input.h"
 #include "support/test_support.h"
 
 namespace settings_test {

@@ -10,8 +10,8 @@
 #include <ostream>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
 #include "settings_window/Frm_Config.h"
+#include "support/recording_dialogs.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {

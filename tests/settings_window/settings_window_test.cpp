@@ -4,7 +4,7 @@
 
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
-#include "platform/forms/simulated_input.h"
+#include "support/simulated_input.h"
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"

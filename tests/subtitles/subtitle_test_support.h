@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 // Texts in test messages.
 inline void PrintTo(const QString& text, std::ostream* os)

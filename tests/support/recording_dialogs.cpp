@@ -1,4 +1,4 @@
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QAction>
 #include <QMenu>
