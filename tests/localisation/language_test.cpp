@@ -7,7 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
 #include "support/failure_number.h"
-#include "scratch_program.h"
+#include "support/scratch_program.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
 #include "support/in_locale.h"
-#include "scratch_program.h"
+#include "support/scratch_program.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ protected:
         ProgramFolder::SetUp();
         ASSERT_TRUE(startUp());
         player = Frm_Player.ifLoaded();
-    }
-    void TearDown() override
-    {
-        Module_Player::Media_Control.reset();
-        Module_Player::Piste_Courante = 0;
-        Module_PlayList::Playlist.assign(1, {});
-        ProgramFolder::TearDown();
     }
     // An open medium, as far as the buttons can tell: a graph, a current entry and its row.
     void openMedium(const Module_PlayList::Entree_Playlist& entry)

@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include "platform/graph/capture.h"
-#include "support/graph_test_support.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
+#include "support/graph_test_support.h"
+#include "support/program_folder.h"
 
 namespace engine_test {
 
@@ -43,7 +43,6 @@ bool Connected(const QString& splitter, const QString& pin);
 class Engine : public ProgramFolder {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Puts the entries in the playlist (from 1) and its list rows.
     void SetPlaylist(const std::vector<Entree_Playlist>& entries);
