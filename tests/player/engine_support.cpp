@@ -105,6 +105,13 @@ double Engine::Heard(size_t i, int ms) const
     return r ? frequency(Listen(i, ms), r->rate()) : 0;
 }
 
+void Engine::PlayOn(double seconds)
+{
+    const double from = Module_Player::Media_Position.CurrentPosition();
+    EXPECT_TRUE(waitUntil([&] { return Module_Player::Media_Position.CurrentPosition() >= from + seconds; }, 3000))
+        << "the medium plays on from " << from;
+}
+
 bool Engine::Silent(size_t i, int ms) const
 {
     ClearSound();

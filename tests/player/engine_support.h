@@ -55,6 +55,8 @@ protected:
     std::vector<float> Listen(size_t i, int ms) const;
     // The frequency heard by renderer `i` over `ms`, after the sound in flight was dropped.
     double Heard(size_t i, int ms = 300) const;
+    // Lets the open medium play on until its position is `seconds` further (3 s at most).
+    static void PlayOn(double seconds);
     // Renderer `i` heard nothing during `ms` of playing.
     bool Silent(size_t i, int ms = 300) const;
 
