@@ -30,5 +30,6 @@ protected:
     // The window-level control (a panel, a button...) that shows at a window point.
     static QWidget* frontAt(QPoint p);
 
+    // The recording handler under the name the playlist window tests know it by.
     forms::ScopedDialogHandler& dialogs_ = boxes;
 };
