@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/forms/recording_dialogs.h"
 #include "playlist/Module_PlayList.h"
+#include "support/recording_dialogs.h"
 
 namespace {
 

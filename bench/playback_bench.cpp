@@ -144,6 +144,7 @@ int First_Frame(const QString& file, int runs)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lunavex"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments().mid(1);
     const bool firstFrame = !args.isEmpty() && args[0] == QLatin1String("--first-frame");

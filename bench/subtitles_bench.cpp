@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "localisation/Module_Config.h"
-#include "platform/forms/recording_dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/time_text.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/recording_dialogs.h"
 
 namespace {
 

@@ -37,6 +37,25 @@ void Revenir_Au_Son(std::int16_t Ancien, forms::Menu& Choisi, double Position, c
     Lancer_Lecture();
 }
 
+// Leaves the associated file `Audio_Courant` for another sound: its item is unchecked and the
+// graph is built again from the medium alone, at the same position (not yet restored), with the
+// medium's own streams remembered and disconnected. False when the medium no longer opens.
+bool Reconstruire_Sans_Fichier_Associe(forms::MenuArray& Mnu_Audio_Secondaire, std::int16_t n)
+{
+    using namespace Module_Player;
+    Decocher(Mnu_Audio_Secondaire, Audio_Courant - n);
+    Sauver_Position();
+    Media_Control.Stop();
+    Ouvrir_Media(Entree_Courante().Media);
+    if (!Media_Ouvert())
+        return false;
+    Frm_display->Appliquer_Plein_Ecran();
+    if (n != 0)
+        Memoriser_Connexions();
+    Deconnecter_Streams();
+    return true;
+}
+
 } // namespace
 
 bool Frm_Player_Window::Preparer_Menus()
@@ -64,15 +83,9 @@ void Frm_Player_Window::Mnu_Num_Stream_Click(int16_t Index)
             Decocher(Mnu_Num_Stream, Audio_Courant);
             Deconnecter_Stream(Audio_Courant);
         } else {
-            Decocher(Mnu_Audio_Secondaire, Audio_Courant - n);
-            Sauver_Position();
-            Media_Control.Stop();
-            Ouvrir_Media(Entree_Courante().Media);
-            if (!Media_Ouvert())
+            // An own stream is chosen, so the medium has at least one.
+            if (!Reconstruire_Sans_Fichier_Associe(Mnu_Audio_Secondaire, n))
                 return;
-            Frm_display->Appliquer_Plein_Ecran();
-            Memoriser_Connexions();
-            Deconnecter_Streams();
             Restaurer_Position();
         }
         Audio_Courant = Index;
@@ -98,18 +111,8 @@ void Frm_Player_Window::Mnu_Audio_Secondaire_Click(int16_t Index)
             Decocher(Mnu_Num_Stream, Audio_Courant);
             Sauver_Position();
             Deconnecter_Stream(Audio_Courant);
-        } else {
-            // Another associated file is heard: the graph is built again from the medium alone.
-            Decocher(Mnu_Audio_Secondaire, Audio_Courant - n);
-            Sauver_Position();
-            Media_Control.Stop();
-            Ouvrir_Media(Entree_Courante().Media);
-            if (!Media_Ouvert())
-                return;
-            Frm_display->Appliquer_Plein_Ecran();
-            if (n != 0)
-                Memoriser_Connexions();
-            Deconnecter_Streams();
+        } else if (!Reconstruire_Sans_Fichier_Associe(Mnu_Audio_Secondaire, n)) {
+            return;
         }
         Audio_Courant = runtime::ToInt16(n + Index);
         const auto& audios = Entree_Courante().Audios;

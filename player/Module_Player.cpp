@@ -21,6 +21,18 @@ namespace {
 // The window style of the video window: clip children and clip siblings.
 constexpr std::int32_t Style_Video = 0x6000000;
 
+// Moves on to entry `Piste`: the next subtitle is looked for afresh, the audio menus of the entry
+// left are emptied, and the entry is played.
+void Passer_A_L_Entree(std::int16_t Piste)
+{
+    Module_Subtitle::Heure_ST_Suivant = QStringLiteral("Aucun");
+    const auto& entree = Entree_Courante();
+    if (entree.Nb_Streams >= 2 || entree.Nb_Audios >= 1)
+        Vider_Menus_Audio(Piste_Courante);
+    Piste_Courante = Piste;
+    Lire_Entree_Courante();
+}
+
 } // namespace
 
 Module_PlayList::Entree_Playlist& Entree_Courante()
@@ -157,28 +169,16 @@ void Lire_Entree_Courante()
 
 void Lire_Suivant()
 {
-    const auto vider_menus = [] {
-        const auto& entree = Entree_Courante();
-        if (entree.Nb_Streams >= 2 || entree.Nb_Audios >= 1)
-            Vider_Menus_Audio(Piste_Courante);
-    };
     if (Piste_Courante != Module_PlayList::Nombre_Entrees()) {
-        Module_Subtitle::Heure_ST_Suivant = QStringLiteral("Aucun");
-        vider_menus();
-        ++Piste_Courante;
-        Lire_Entree_Courante();
+        Passer_A_L_Entree(static_cast<std::int16_t>(Piste_Courante + 1));
         return;
     }
     if (Module_Subtitle::Affichage_ST)
         Frm_Subtitle->Afficher_Sous_Titre(QString(), QString(), 0);
-    if (Module_Config::Config.Repeter) {
-        Module_Subtitle::Heure_ST_Suivant = QStringLiteral("Aucun");
-        vider_menus();
-        Piste_Courante = 1;
-        Lire_Entree_Courante();
-    } else {
+    if (Module_Config::Config.Repeter)
+        Passer_A_L_Entree(1);
+    else
         Arreter_Lecture();
-    }
 }
 
 void Lancer_Lecture()

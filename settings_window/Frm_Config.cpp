@@ -13,7 +13,6 @@
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
 
-using namespace forms;
 using Module_Config::Config;
 
 void Frm_Config_Window::Form_Load()
@@ -59,7 +58,7 @@ void Frm_Config_Window::Form_MouseMove(int16_t, int16_t, float, float)
     Lbl_ST.setFontUnderline(false);
     Lbl_CD1.setFontUnderline(false);
     Lbl_CD2.setFontUnderline(false);
-    Lbl_Couleur_ST.setBorderStyle(vbBSNone);
+    Lbl_Couleur_ST.setBorderStyle(forms::vbBSNone);
     Lbl_aide_CD2.setVisible(false);
     Lbl_Aide_ST2.setVisible(false);
 }

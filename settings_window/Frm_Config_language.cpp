@@ -6,18 +6,23 @@
 #include "localisation/Module_Language.h"
 #include "platform/runtime/conversions.h"
 
-using namespace Module_Language;
-
 namespace {
 
 constexpr int Hauteur_Rang = 20;
 constexpr int Pas_Defilement = 10;
 
+// The name of language `Numero` (from 1) of the language file, empty past the list.
+QString Nom_Langue(int Numero)
+{
+    const QStringList& noms = Module_Language::Noms_Langues;
+    return Numero - 1 < noms.size() ? noms[Numero - 1] : QString();
+}
+
 } // namespace
 
 void Frm_Config_Window::Afficher_Liste_Langues()
 {
-    for (int i = 1; i <= Nb_Langues; ++i) {
+    for (int i = 1; i <= Module_Language::Nb_Langues; ++i) {
         const int haut = (i - 1) * Hauteur_Rang;
         forms::Image& boite = Img_Option_Lang_0.Load(i);
         boite.setTop(haut);
@@ -29,17 +34,17 @@ void Frm_Config_Window::Afficher_Liste_Langues()
         forms::Label& nom = Lbl_Nom_Lang.Load(i);
         nom.setTop(haut + 2);
         nom.setVisible(true);
-        nom.setCaption(i - 1 < Noms_Langues.size() ? Noms_Langues[i - 1] : QString());
+        nom.setCaption(Nom_Langue(i));
     }
-    Pic_Langue.setHeight(runtime::ToInt16(static_cast<double>(Nb_Langues) * Hauteur_Rang));
+    Pic_Langue.setHeight(runtime::ToInt16(static_cast<double>(Module_Language::Nb_Langues) * Hauteur_Rang));
     // A language that is not in the list has no row to mark.
-    if (Img_Option_Lang_1.Exists(Num_Langue) && Num_Langue >= 1)
-        Img_Option_Lang_1(Num_Langue).setVisible(true);
+    if (Img_Option_Lang_1.Exists(Module_Language::Num_Langue) && Module_Language::Num_Langue >= 1)
+        Img_Option_Lang_1(Module_Language::Num_Langue).setVisible(true);
 }
 
 void Frm_Config_Window::Decocher_Langues()
 {
-    for (int i = 1; i <= Nb_Langues; ++i)
+    for (int i = 1; i <= Module_Language::Nb_Langues; ++i)
         Img_Option_Lang_1(i).setVisible(false);
 }
 
@@ -58,7 +63,7 @@ void Frm_Config_Window::Img_Option_Lang_0_MouseUp(int16_t Index, int16_t, int16_
 {
     Decocher_Langues();
     Img_Option_Lang_1(Index).setVisible(true);
-    Langue_Choisie = Index - 1 < Noms_Langues.size() ? Noms_Langues[Index - 1] : QString();
+    Langue_Choisie = Nom_Langue(Index);
     Langue_Modifiee = true;
 }
 

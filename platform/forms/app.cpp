@@ -35,7 +35,7 @@ void setPath(const QString& folder)
     state().path = f;
 }
 
-QString Title() { return QStringLiteral("Lunavex"); }
+QString Title() { return QCoreApplication::applicationName(); }
 
 QStringList Arguments()
 {

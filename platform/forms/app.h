@@ -8,7 +8,7 @@ namespace forms::App {
 // The program's folder, without a trailing "/". The executable's folder unless set (tests).
 QString Path();
 void setPath(const QString& folder);
-// "Lunavex": the title of boxes given no title.
+// The application's name, which the program sets: the title of boxes given no title.
 QString Title();
 // The arguments after the program's name.
 QStringList Arguments();

@@ -18,4 +18,3 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 #include "platform/forms/window_drag.h"
-#include "platform/forms/simulated_input.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/CdlgEx.h"
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 namespace {
 

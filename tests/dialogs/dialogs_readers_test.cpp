@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/Module_Interface.h"
-#include "platform/forms/recording_dialogs.h"
 #include "player/Module_Player.h"
+#include "support/recording_dialogs.h"
 
 using Module_Interface::Fichiers_Choisis;
 using Module_Player::Dialogue;

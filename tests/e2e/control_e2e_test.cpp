@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QElapsedTimer>
 #include <QSet>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "harness.h"
@@ -43,7 +43,24 @@ protected:
 
     // A part of the screen, `area` given in the control window's pixels.
     QImage Area(QRect area) const { return display->screenshot().copy(area.translated(player.geometry.topLeft())); }
-    QImage RowOfTheTrack() const { return Area({35, 60, 311, 1}); }
+    static constexpr QRect TrackRow{35, 60, 311, 1};
+    // The area once it has stayed the same through two ticks of the control window's clock
+    // (500 ms each), waiting 6 s at most: a tick that would move it has moved it.
+    QImage Settled(QRect area) const
+    {
+        QImage last = Area(area);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage now = Area(area);
+            if (now != last) {
+                last = now;
+                unchanged.restart();
+            }
+            return unchanged.elapsed() > 1100;
+        }, 6000)) << "the picture keeps changing";
+        return last;
+    }
     // The upper part of the volume picture, with the bars of every level (the lower right
     // corner, transparent, shows what lies under it).
     QImage VolumePicture() const { return Area({350, 16, 47, 27}); }
@@ -70,17 +87,15 @@ TEST_F(PlayingProgram, TheControlWindowFollowsAndDrivesPlayback)
         return times.size() >= 2;
     }, 4000);
     EXPECT_GE(times.size(), 2) << "the clock moves";
-    display->screenshot("/tmp/lunavex_control_playing.png");
-    Area({0, 0, 600, 133}).save("/tmp/lunavex_control_window.png");
+    display->screenshot(ScreenshotFile("control_playing.png"));
+    Area({0, 0, 600, 133}).save(ScreenshotFile("control_window.png"));
 
     // Paused, the fill stays where a click on the track put it, ticks included.
     Press("3");
     display->click(player.geometry.topLeft() + QPoint(36 + 31, 60));
-    QThread::msleep(1200);
-    const QImage short_fill = RowOfTheTrack();
+    const QImage short_fill = Settled(TrackRow);
     display->click(player.geometry.topLeft() + QPoint(36 + 279, 60));
-    QThread::msleep(1200);
-    const QImage long_fill = RowOfTheTrack();
+    const QImage long_fill = Settled(TrackRow);
     EXPECT_EQ(short_fill.copy(0, 0, 25, 1), long_fill.copy(0, 0, 25, 1)) << "filled in both";
     int moved = 0;
     for (int x = 40; x < 270; ++x)

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
+
 namespace e2e {
 namespace {
 
@@ -144,6 +146,17 @@ void Display::key(const Window& window, const QString& key) const
 {
     tool("xdotool", {"windowfocus", "--sync", window.id});
     tool("xdotool", {"key", key});
+}
+
+QString ScreenshotFile(const QString& name)
+{
+    static const QString folder = [] {
+        QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("lunavex-screenshots-XXXXXX")));
+        dir.setAutoRemove(false);
+        std::printf("screenshots in %s\n", qPrintable(dir.path()));
+        return dir.path();
+    }();
+    return folder + u'/' + name;
 }
 
 QImage Display::screenshot(const QString& path) const

@@ -94,6 +94,10 @@ protected:
     ProgramFolder folder;
 };
 
+// A file of this run's screenshot folder: a temporary folder of its own, kept after the run so
+// that the pictures can be looked at; its path is written to the output when it is made.
+QString ScreenshotFile(const QString& name);
+
 // Polls `condition` every 20 ms until it holds or `ms` have passed.
 bool waitUntil(const std::function<bool()>& condition, int ms);
 

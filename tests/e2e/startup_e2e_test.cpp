@@ -44,7 +44,7 @@ TEST_F(RealProgram, ShowsTheWindowsAndEndsThroughTheCloseLabel)
     ASSERT_TRUE(video) << "the video window grows to 350 x 260";
     EXPECT_EQ(video->geometry.topLeft(), QPoint((1024 - 350) / 2, (768 - 260) / 2));
 
-    const QImage screen = display->screenshot("/tmp/lunavex_startup.png");
+    const QImage screen = display->screenshot(ScreenshotFile("startup.png"));
     ASSERT_FALSE(screen.isNull());
     const QPoint p = player->geometry.topLeft();
     const QRgb root = screen.pixel(1023, 767);

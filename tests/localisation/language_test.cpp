@@ -9,7 +9,7 @@
 #include "support/deadline.h"
 #include "support/failure_number.h"
 #include "support/not_plain_files.h"
-#include "scratch_program.h"
+#include "support/scratch_program.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "support/deadline.h"
 #include "support/in_locale.h"
 #include "support/not_plain_files.h"
-#include "scratch_program.h"
+#include "support/scratch_program.h"
 
 #include <QDir>
 #include <QFile>

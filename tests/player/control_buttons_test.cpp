@@ -2,6 +2,8 @@
 // next and previous at the ends of the list, full screen, subtitles and the open button.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "player/Frm_display.h"
@@ -172,7 +174,8 @@ TEST_F(Buttons, TheSubtitleButtonShowsAndClosesTheBand)
     EXPECT_FALSE(Module_Subtitle::Affichage_ST);
     EXPECT_TRUE(player().Img_Temoin_ST(0).Visible());
     EXPECT_FALSE(player().Img_Temoin_ST(1).Visible());
-    pause(10); // the unloaded window goes once the event is over
+    // The unloaded window goes once the event is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Frm_Subtitle.ifLoaded(), nullptr);
 }
 

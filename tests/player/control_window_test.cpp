@@ -2,6 +2,7 @@
 // buttons, and its language texts while a medium is open.
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
 #include "localisation/Module_Language.h"
 #include "platform/forms/units.h"
@@ -10,7 +11,7 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ protected:
         ProgramFolder::SetUp();
         ASSERT_TRUE(startUp());
         player = Frm_Player.ifLoaded();
-    }
-    void TearDown() override
-    {
-        Module_Player::Media_Control.reset();
-        Module_Player::Piste_Courante = 0;
-        Module_PlayList::Playlist.assign(1, {});
-        ProgramFolder::TearDown();
     }
     // An open medium, as far as the buttons can tell: a graph, a current entry and its row.
     void openMedium(const Module_PlayList::Entree_Playlist& entry)
@@ -44,63 +38,42 @@ protected:
     Frm_Player_Window* player = nullptr;
 };
 
-TEST_F(ControlWindow, ControlsStandAtTheirPlaces)
+// Where each control stands is the window's own layout (and the end-to-end tests look at the
+// pixels); what the layout must keep is checked here: every control inside the window, a click
+// at the centre of a button reaching that button alone, the pictures that take turns sharing one
+// place, and the indicators hidden until a medium needs them.
+TEST_F(ControlWindow, ControlsLieInsideTheWindowAndEachButtonTakesItsOwnClicks)
 {
-    const QRect buttons[13] = {
-        {99, 91, 50, 25}, {159, 91, 50, 25}, {219, 91, 50, 25}, {279, 91, 50, 25}, {389, 55, 32, 60},
-        {431, 55, 30, 26}, {473, 55, 30, 26}, {513, 55, 31, 26}, {553, 55, 28, 31}, {553, 85, 28, 30},
-        {513, 89, 31, 26}, {473, 89, 30, 26}, {431, 89, 30, 26},
+    std::vector<const forms::Control*> controls = {
+        &player->Lbl_Quitter, &player->Lbl_Avancement, &player->Img_Avancement, &player->Image1,
+        &player->Lbl_Affichage_Temps, &player->Lbl_Indic_Type_Temps, &player->Lbl_Affichage_Fichier,
+        &player->Label1, &player->Lbl_Affichage_Rang, &player->Img_Temoin_ST(0), &player->Img_Temoin_ST(1),
+        &player->Lbl_Affichage_Sub, &player->Img_Temoin_ML, &player->Lbl_Affichage_ML,
     };
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(rectOf(player->Img_Btn(i)), buttons[i]) << "Img_Btn(" << i << ")";
+        controls.push_back(&player->Img_Btn(i));
     for (int i = 0; i <= 6; ++i)
-        EXPECT_EQ(rectOf(player->Img_Vol(i)), QRect(350, 16, 47, 50)) << "Img_Vol(" << i << ")";
+        controls.push_back(&player->Img_Vol(i));
+    const QRect window(QPoint(0, 0), player->size());
+    for (const forms::Control* c : controls)
+        EXPECT_TRUE(window.contains(rectOf(*c))) << c->Name().toStdString() << " " << c->Index();
 
-    const struct {
-        const forms::Control& control;
-        QRect place;
-    } others[] = {
-        {player->Lbl_Quitter, {568, 8, 17, 25}},
-        {player->Lbl_Avancement, {36, 56, 310, 9}},
-        {player->Img_Avancement, {35, 58, 1, 5}},
-        {player->Image1, {30, 58, 7, 5}},
-        {player->Lbl_Affichage_Temps, {26, 28, 97, 25}},
-        {player->Lbl_Indic_Type_Temps, {30, 20, 89, 13}},
-        {player->Lbl_Affichage_Fichier, {128, 17, 217, 17}},
-        {player->Label1, {296, 35, 41, 17}},
-        {player->Lbl_Affichage_Rang, {320, 32, 25, 17}},
-        {player->Img_Temoin_ST(0), {126, 32, 12, 10}},
-        {player->Img_Temoin_ST(1), {126, 32, 12, 10}},
-        {player->Lbl_Affichage_Sub, {144, 32, 145, 17}},
-        {player->Img_Temoin_ML, {126, 43, 12, 10}},
-        {player->Lbl_Affichage_ML, {144, 43, 145, 17}},
-    };
-    for (const auto& o : others)
-        EXPECT_EQ(rectOf(o.control), o.place) << o.control.Name().toStdString();
+    for (int i = 0; i < 13; ++i) {
+        for (int j = 0; j < 13; ++j) {
+            if (j != i) {
+                EXPECT_FALSE(rectOf(player->Img_Btn(j)).contains(rectOf(player->Img_Btn(i)).center()))
+                    << "the centre of Img_Btn(" << i << ") is on Img_Btn(" << j << ")";
+            }
+        }
+    }
+
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(rectOf(player->Img_Vol(i)), rectOf(player->Img_Vol(0))) << "Img_Vol(" << i << ")";
+    EXPECT_EQ(rectOf(player->Img_Temoin_ST(1)), rectOf(player->Img_Temoin_ST(0)));
     for (const forms::Control* hidden : {static_cast<forms::Control*>(&player->Img_Temoin_ST(0)),
                                          static_cast<forms::Control*>(&player->Img_Temoin_ST(1)),
                                          static_cast<forms::Control*>(&player->Img_Temoin_ML)})
         EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
-
-    // Arial, in the window's text colour.
-    const struct {
-        const forms::Label& label;
-        float points;
-        bool bold;
-    } fonts[] = {
-        {player->Lbl_Affichage_Temps, 18, false}, {player->Lbl_Indic_Type_Temps, 6.75f, false},
-        {player->Lbl_Affichage_Fichier, 8.25f, false}, {player->Label1, 9, false},
-        {player->Lbl_Affichage_Rang, 12, true}, {player->Lbl_Affichage_Sub, 6.75f, false},
-        {player->Lbl_Affichage_ML, 6.75f, false},
-    };
-    for (const auto& f : fonts) {
-        SCOPED_TRACE(f.label.Name().toStdString());
-        EXPECT_EQ(f.label.FontName(), "Arial");
-        EXPECT_EQ(f.label.FontSize(), f.points);
-        EXPECT_EQ(f.label.FontBold(), f.bold);
-        EXPECT_EQ(f.label.ForeColor(), forms::RGB(0, 51, 51));
-    }
-    EXPECT_EQ(player->Lbl_Affichage_Temps.Caption(), "00:00:00");
 }
 
 // Without a medium only Open, Settings and Playlist sink while pressed; every button is back at

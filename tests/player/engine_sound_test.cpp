@@ -89,7 +89,7 @@ TEST_F(Sound, AssociatedFileJoinsAndLeavingItRebuildsTheGraph)
     EXPECT_FALSE(Frm_Player->Mnu_Num_Stream(1).Checked());
 
     // Back to an own stream: a graph of the medium alone, at the position the medium had.
-    pause(200);
+    PlayOn(0.4);
     const double later = Media_Position.CurrentPosition();
     Frm_Player->Mnu_Num_Stream(2).Click();
 

@@ -53,25 +53,8 @@ void Engine::SetUp()
     ASSERT_TRUE(startUp());
     // The opening animation would change the video window's height under the tests.
     Frm_display->Timer_Display.setEnabled(false);
-    using namespace Module_Player;
-    Piste_Courante = 0;
-    Audio_Courant = 0;
-    Plein_Ecran = false;
-    Lecture_En_Cours = false;
-    ST_Charge = false;
-    Position_Sauvee = 0;
-    Splitter_Lecture.reset();
-    Pins_Stream.clear();
-    Module_Subtitle::Affichage_ST = false;
+    // The subtitle band's load leaves the subtitle cursor at "Aucun"; the tests start it empty.
     Module_Subtitle::Heure_ST_Suivant.clear();
-}
-
-void Engine::TearDown()
-{
-    Module_Player::Liberer_Graphe();
-    Module_Player::Plein_Ecran = false;
-    Module_PlayList::Playlist.assign(1, Entree_Playlist{});
-    ProgramFolder::TearDown();
 }
 
 void Engine::SetPlaylist(const std::vector<Entree_Playlist>& entries)
@@ -120,6 +103,13 @@ double Engine::Heard(size_t i, int ms) const
     ClearSound();
     auto r = Renderer(i);
     return r ? frequency(Listen(i, ms), r->rate()) : 0;
+}
+
+void Engine::PlayOn(double seconds)
+{
+    const double from = Module_Player::Media_Position.CurrentPosition();
+    EXPECT_TRUE(waitUntil([&] { return Module_Player::Media_Position.CurrentPosition() >= from + seconds; }, 3000))
+        << "the medium plays on from " << from;
 }
 
 bool Engine::Silent(size_t i, int ms) const

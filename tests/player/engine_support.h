@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include "platform/graph/capture.h"
-#include "support/graph_test_support.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
+#include "support/graph_test_support.h"
+#include "support/program_folder.h"
 
 namespace engine_test {
 
@@ -43,7 +43,6 @@ bool Connected(const QString& splitter, const QString& pin);
 class Engine : public ProgramFolder {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Puts the entries in the playlist (from 1) and its list rows.
     void SetPlaylist(const std::vector<Entree_Playlist>& entries);
@@ -56,6 +55,8 @@ protected:
     std::vector<float> Listen(size_t i, int ms) const;
     // The frequency heard by renderer `i` over `ms`, after the sound in flight was dropped.
     double Heard(size_t i, int ms = 300) const;
+    // Lets the open medium play on until its position is `seconds` further (3 s at most).
+    static void PlayOn(double seconds);
     // Renderer `i` heard nothing during `ms` of playing.
     bool Silent(size_t i, int ms = 300) const;
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <array>
+#include <utility>
 
 #include "engine_support.h"
 #include "player/Frm_Player.h"
@@ -181,31 +183,48 @@ TEST_F(Video, ThePlayingVideoIsShownBelowTheBar)
     Piste_Courante = 1;
     Lire_Entree_Courante();
     ASSERT_TRUE(waitUntil([&] { return capture.video().front()->frames() > 10; }, 3000));
-    pause(100);
 
+    // The bars from the left: white, yellow, cyan, green, magenta, red, blue (seven, 160 / 7
+    // pixels each), sampled in the middle of each bar a third of the way down the picture.
+    const char* bars[] = {"rgb", "rg", "gb", "g", "rb", "r", "b"};
+    const auto bar = [](const QImage& picture, int i) {
+        return picture.pixelColor(int((i + 0.5) * 160 / 7), 20 + 40);
+    };
+    const auto channels = [](const QColor& c) {
+        return std::array{std::pair{'r', c.red()}, std::pair{'g', c.green()}, std::pair{'b', c.blue()}};
+    };
+    // Which of red, green and blue are lit.
+    const auto lit = [&](const QColor& seen) {
+        QString on;
+        for (const auto& [channel, value] : channels(seen))
+            if (value > 150)
+                on += channel;
+        return on;
+    };
     QImage shot;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        shot = Display().screen()->grabWindow(0).toImage().copy(Display().geometry());
-    else
-        shot = Display().grab().toImage();
+    // The last frame reaches the window with a paint of its own.
+    waitUntil([&] {
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            shot = Display().screen()->grabWindow(0).toImage().copy(Display().geometry());
+        else
+            shot = Display().grab().toImage();
+        for (int i = 0; i < 7; ++i)
+            if (lit(bar(shot, i)) != bars[i])
+                return false;
+        return true;
+    }, 3000);
     if (!qEnvironmentVariableIsEmpty("LUNAVEX_SCREENSHOT"))
         shot.save(qEnvironmentVariable("LUNAVEX_SCREENSHOT"));
     ASSERT_EQ(shot.size(), QSize(160, 140));
 
-    // The bars from the left: white, yellow, cyan, green, magenta, red, blue (seven, 160 / 7
-    // pixels each), sampled in the middle of each bar a third of the way down the picture: which
-    // of red, green and blue are lit.
-    const char* bars[] = {"rgb", "rg", "gb", "g", "rb", "r", "b"};
     for (int i = 0; i < 7; ++i) {
-        const QColor seen = shot.pixelColor(int((i + 0.5) * 160 / 7), 20 + 40);
-        QString lit;
-        for (const auto& [channel, value] : {std::pair{'r', seen.red()}, {'g', seen.green()}, {'b', seen.blue()}}) {
-            if (value > 150)
-                lit += channel;
-            else
+        const QColor seen = bar(shot, i);
+        for (const auto& [channel, value] : channels(seen)) {
+            if (value <= 150) {
                 EXPECT_LT(value, 60) << "bar " << i << " " << channel;
+            }
         }
-        EXPECT_EQ(lit, bars[i]) << "bar " << i;
+        EXPECT_EQ(lit(seen), bars[i]) << "bar " << i;
     }
     // The bar above is the skin's, not the video.
     EXPECT_NE(shot.pixelColor(80, 10), shot.pixelColor(80, 60));

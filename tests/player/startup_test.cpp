@@ -17,11 +17,11 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
 #include "support/deadline.h"
 #include "support/not_plain_files.h"
-#include "support/test_support.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/program_folder.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ TEST_F(Startup, PlacesTheWindowsAndResetsThePlaybackState)
     Module_Subtitle::Affichage_ST = true;
     Module_Player::Lecture_En_Cours = true;
     Module_PlayList::Playlist.resize(3);
+    Module_Player::Type_Temps = 0;
 
     ASSERT_TRUE(startUp());
     EXPECT_TRUE(boxes->boxes.empty());

@@ -8,7 +8,7 @@
 #include "player/Frm_Player.h"
 #include "player/Frm_display.h"
 #include "playlist/Module_PlayList.h"
-#include "program_folder.h"
+#include "support/program_folder.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QFile>
 
 #include "dialogs/Module_Interface.h"
-#include "platform/forms/simulated_input.h"
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/simulated_input.h"
 
 using namespace Module_PlayList;
 using Module_Player::Audio_Courant;

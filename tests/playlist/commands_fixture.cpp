@@ -12,12 +12,6 @@ void CommandsTest::SetUp()
     Frm_display->Timer_Display.setEnabled(false);
 }
 
-void CommandsTest::TearDown()
-{
-    Module_Player::Plein_Ecran = false;
-    ModelTest::TearDown();
-}
-
 void CommandsTest::choose(const QStringList& files)
 {
     boxes->fileAnswers.push_back(forms::FileDialogResult{files, 0});

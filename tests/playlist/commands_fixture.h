@@ -16,7 +16,6 @@
 class CommandsTest : public ModelTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The next file dialog ends with OK on these files (full paths), or is cancelled.
     void choose(const QStringList& files);

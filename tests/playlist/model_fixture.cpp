@@ -1,76 +1,29 @@
 #include "model_fixture.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSize>
 
-#include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
-#include "platform/forms/app.h"
-#include "platform/forms/dispatch.h"
-#include "platform/forms/form.h"
-#include "platform/forms/screen.h"
-#include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
-#include "subtitles/Module_Subtitle.h"
 #include "support/test_support.h"
 
 using namespace Module_PlayList;
 
 void ModelTest::SetUp()
 {
-    ASSERT_TRUE(dir.isValid());
-    const auto copy = [&](const QString& from, const QString& to) {
-        ASSERT_TRUE(QFile::copy(from, path(to))) << from.toStdString();
-    };
-    copy(test_support::source("data/Lang.ini"), "Lang.ini");
-    copy(test_support::source("data/lunav.ini"), "lunav.ini");
-    QDir(dir.path()).mkdir("skin");
-    const QDir skin(test_support::source("skin"));
-    for (const QString& svg : skin.entryList({"*.svg"}, QDir::Files))
-        copy(skin.filePath(svg), "skin/" + svg);
-
-    forms::App::setPath(dir.path());
-    forms::App::setArguments({});
-    forms::Screen::setPixelSize(QSize(1024, 768));
+    ProgramFolder::SetUp();
     previousFolder_ = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    Module_Config::Config = {};
     capture = std::make_unique<graph::CaptureRenderers>();
-
-    forms::Dispatch([] { Frm_Player.Load(); });
-    ASSERT_TRUE(Frm_Player.ifLoaded() && Frm_Player.ifLoaded()->Demarrage_Reussi);
+    ASSERT_TRUE(startUp());
     ASSERT_EQ(Module_Language::Texte(1201), "The file ");
 }
 
 void ModelTest::TearDown()
 {
-    Module_Player::Liberer_Graphe();
-    Liberer_Infos_Media();
-    forms::UnloadAll();
-    Playlist = std::vector<Entree_Playlist>(1);
-    Module_Player::Piste_Courante = 0;
-    Module_Player::Audio_Courant = 0;
-    Module_Player::Lecture_En_Cours = false;
-    Module_Player::ST_Charge = false;
-    Module_Subtitle::Affichage_ST = false;
+    ProgramFolder::TearDown();
     capture.reset();
     QDir::setCurrent(previousFolder_);
-    forms::Screen::setPixelSize(std::nullopt);
-}
-
-void ModelTest::write(const QString& name, const QByteArray& bytes) const
-{
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray ModelTest::read(const QString& name) const
-{
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString ModelTest::media(const QString& name) { return test_support::media(name); }

@@ -1,19 +1,16 @@
 #pragma once
-// The program started in a temporary program folder (Lang.ini in English, the default lunav.ini,
-// the skin, a 1024 x 768 screen), with capturing renderers so that nothing is heard, a recording
-// dialog handler, and the current folder set to the program folder. The playlist model is then
-// driven directly.
+// The program started in its program folder (ProgramFolder: Lang.ini in English, the default
+// lunav.ini, the skin, a 1024 x 768 screen), with capturing renderers so that nothing is heard
+// and the current folder set to the program folder. The playlist model is then driven directly.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
-#include "platform/forms/recording_dialogs.h"
 #include "platform/graph/capture.h"
 #include "playlist/Module_PlayList.h"
+#include "support/program_folder.h"
 
 // Texts in test messages.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -28,15 +25,11 @@ inline void PrintTo(const QStringList& texts, std::ostream* os)
     *os << " }";
 }
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public ProgramFolder {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A file of the temporary folder.
-    QString path(const QString& name) const { return dir.filePath(name); }
-    void write(const QString& name, const QByteArray& bytes) const;
-    QByteArray read(const QString& name) const;
     // A file of the generated test media.
     static QString media(const QString& name);
     // The box text of a medium that cannot be analysed.
@@ -51,8 +44,6 @@ protected:
     // The prompts of the boxes shown since the last call.
     QStringList takeBoxes();
 
-    QTemporaryDir dir;
-    forms::ScopedDialogHandler boxes;
     std::unique_ptr<graph::CaptureRenderers> capture;
 
 private:

@@ -1,36 +1,12 @@
 #include "playlist_window.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "localisation/Module_Language.h"
-#include "player/Module_Player.h"
-#include "support/test_support.h"
 
 using namespace Module_PlayList;
 
-void PlaylistWindowTest::SetUpTestSuite()
-{
-    programDir_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(programDir_->isValid());
-    const QString dir = programDir_->path();
-    ASSERT_TRUE(QFile::copy(test_support::source("data/Lang.ini"), dir + "/Lang.ini"));
-    QDir().mkpath(dir + "/skin");
-    const QDir skin(test_support::source("skin"));
-    for (const QString& name : skin.entryList({"*.svg"}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(skin.filePath(name), dir + "/skin/" + name));
-    forms::App::setPath(dir);
-}
-
-void PlaylistWindowTest::TearDownTestSuite()
-{
-    forms::UnloadAll();
-    programDir_.reset();
-}
-
 void PlaylistWindowTest::SetUp()
 {
-    using Module_Language::Entree_Texte;
+    ProgramFolder::SetUp();
     Module_Language::Table_Textes = {
         {401, "Media file"}, {402, "Duration:"}, {403, "Size:"},
         {501, "More information"}, {502, "Audio files:"}, {503, "Subtitles:"},
@@ -44,17 +20,8 @@ void PlaylistWindowTest::SetUp()
         {1205, "No audio stream"}, {1206, "1 audio stream"},
     };
     Module_Language::Dernier_Texte = static_cast<int16_t>(Module_Language::Table_Textes.size() - 1);
-    Playlist = std::vector<Entree_Playlist>(1);
     Playlist[0].Nb_Streams = -3; // the reset element, as the model leaves it
-    Module_Player::Piste_Courante = 0;
-    dialogs_ = std::make_unique<forms::ScopedDialogHandler>();
     window().Show();
-}
-
-void PlaylistWindowTest::TearDown()
-{
-    forms::UnloadAll();
-    dialogs_.reset();
 }
 
 int PlaylistWindowTest::addEntry(Entree_Playlist entry)

@@ -1,25 +1,19 @@
 #pragma once
-// A loaded playlist window in a temporary program folder holding Lang.ini and the skin, with
+// A loaded playlist window in the program folder (ProgramFolder, the program not started), with
 // English texts in the text table, an empty playlist and no entry in play. Dialogs and boxes go
-// to a recording handler that cancels them.
+// to the recording handler, which cancels them.
 #include <QPoint>
 #include <QString>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
-#include "platform/forms/simulated_input.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
+#include "support/program_folder.h"
+#include "support/simulated_input.h"
 
-class PlaylistWindowTest : public ::testing::Test {
+class PlaylistWindowTest : public ProgramFolder {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     static Frm_PlayList_Window& window() { return *Frm_PlayList; }
 
@@ -36,8 +30,6 @@ protected:
     // The window-level control (a panel, a button...) that shows at a window point.
     static QWidget* frontAt(QPoint p);
 
-    std::unique_ptr<forms::ScopedDialogHandler> dialogs_;
-
-private:
-    static inline std::unique_ptr<QTemporaryDir> programDir_;
+    // The recording handler under the name the playlist window tests know it by.
+    forms::ScopedDialogHandler& dialogs_ = boxes;
 };

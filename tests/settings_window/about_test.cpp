@@ -1,8 +1,8 @@
 // The About box: the version, what closes it, and no keyboard commands.
-#include "platform/forms/simulated_input.h"
 #include "player/Frm_Player.h"
-#include "settings_fixture.h"
 #include "settings_window/Frm_About.h"
+#include "support/simulated_input.h"
+#include "settings_fixture.h"
 
 namespace settings_test {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(Settings, TheBodyThePictureAndVersionCloseTheAboutBox)
     // Keys run no command ("0" would open media).
     Frm_About->Show();
     forms::input::Key(Frm_About.ifLoaded(), Qt::Key_0, "0");
-    EXPECT_TRUE(dialogs->fileDialogs.empty());
+    EXPECT_TRUE(boxes->fileDialogs.empty());
 }
 
 } // namespace

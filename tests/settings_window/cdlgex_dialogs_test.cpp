@@ -6,8 +6,8 @@
 #include "dialogs/CdlgEx.h"
 #include "platform/commdlg/folder_dialog.h"
 #include "platform/forms/form.h"
-#include "platform/forms/recording_dialogs.h"
 #include "platform/gdi/handles.h"
+#include "support/recording_dialogs.h"
 #include "settings_fixture.h"
 
 namespace {

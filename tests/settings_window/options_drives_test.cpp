@@ -3,8 +3,8 @@
 
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
-#include "platform/forms/simulated_input.h"
 #include "player/Module_Player.h"
+#include "support/simulated_input.h"
 #include "settings_fixture.h"
 
 namespace settings_test {
@@ -47,10 +47,10 @@ TEST_F(Settings, AChosenFolderBecomesTheDrivesPath)
     } cases[] = {{"/media/usb0", "/media/usb0"}, {"/mnt/disc/", "/mnt/disc"}, {"/", ""}};
     W& w = open();
     for (const auto& c : cases) {
-        dialogs->folderAnswers.push_back(QString(c.chosen));
+        boxes->folderAnswers.push_back(QString(c.chosen));
         click(w.Lbl_CD1);
         EXPECT_EQ(w.Lbl_CD(1).Caption(), c.shown) << c.chosen;
-        const forms::FolderDialogRequest& r = dialogs->folderDialogs.back();
+        const forms::FolderDialogRequest& r = boxes->folderDialogs.back();
         EXPECT_EQ(r.prompt, Texte(317));
         EXPECT_EQ(r.directory, home); // "4096" is no folder
         EXPECT_EQ(r.owner, &w);
@@ -66,9 +66,9 @@ TEST_F(Settings, TheSecondDriveTakesTheNoDriveValueWithTheRightButton)
 {
     ASSERT_EQ(Texte(314), "Aucun");
     W& w = open();
-    dialogs->folderAnswers.push_back(QString("/media/dvd"));
+    boxes->folderAnswers.push_back(QString("/media/dvd"));
     press(w.Lbl_CD2); // the dialog opens as the button goes down
-    EXPECT_EQ(dialogs->folderDialogs.size(), 1u);
+    EXPECT_EQ(boxes->folderDialogs.size(), 1u);
     forms::input::Release(&w, w.Lbl_CD2.widget()->geometry().center());
     EXPECT_EQ(w.Lbl_CD(2).Caption(), "/media/dvd");
 
@@ -76,10 +76,10 @@ TEST_F(Settings, TheSecondDriveTakesTheNoDriveValueWithTheRightButton)
     EXPECT_EQ(w.Lbl_CD(2).Caption(), "Aucun");
     click(w.Lbl_CD2); // cancelled: the no-drive text stays
     EXPECT_EQ(w.Lbl_CD(2).Caption(), "Aucun");
-    dialogs->folderAnswers.push_back(QString("/media/dvd"));
+    boxes->folderAnswers.push_back(QString("/media/dvd"));
     click(w.Lbl_CD2, Qt::MiddleButton);
     click(w.Lbl_CD1, Qt::RightButton);
-    EXPECT_EQ(dialogs->folderDialogs.size(), 2u); // neither opened the dialog
+    EXPECT_EQ(boxes->folderDialogs.size(), 2u); // neither opened the dialog
     EXPECT_EQ(w.Lbl_CD(2).Caption(), "Aucun");
     EXPECT_EQ(w.Lbl_CD(1).Caption(), "/media/cdrom");
 

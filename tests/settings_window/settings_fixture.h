@@ -1,17 +1,12 @@
 #pragma once
-// The program started in a temporary program folder (Lang.ini, lunav.ini and the skin copied
-// from the sources, a 1024 x 768 pixel screen), with dialogs and boxes going to a recording
-// handler, and helpers to open the settings window and click its controls as the window system
-// delivers clicks. Every window is unloaded afterwards.
-#include <QByteArray>
+// The program started in its program folder (ProgramFolder), with helpers to open the settings
+// window and click its controls as the window system delivers clicks.
 #include <QString>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <ostream>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
 #include "settings_window/Frm_Config.h"
+#include "support/program_folder.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -33,19 +28,9 @@ void hoverBody(QPoint at);
 // A font dialog's answer.
 forms::FontDialogResult police(const QString& family, double points, bool bold, bool italic);
 
-class Settings : public ::testing::Test {
+class Settings : public ProgramFolder {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    QString path(const QString& name) const { return dir_.filePath(name); }
-    QByteArray read(const QString& name) const;
-    void write(const QString& name, const QByteArray& bytes) const;
-
-    forms::ScopedDialogHandler dialogs;
-
-private:
-    QTemporaryDir dir_;
 };
 
 } // namespace settings_test

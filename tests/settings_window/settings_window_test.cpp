@@ -4,14 +4,14 @@
 
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
-#include "platform/forms/simulated_input.h"
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
-#include "settings_fixture.h"
 #include "subtitles/Frm_Subtitle.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/simulated_input.h"
+#include "settings_fixture.h"
 
 namespace settings_test {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(Settings, CancelAndTheCloseLabelStoreNothing)
         write("lunav.ini", Marque);
         const Type_Config before = Config;
         W& w = open();
-        changeEverything(w, *dialogs);
+        changeEverything(w, *boxes);
         ASSERT_EQ(w.Lbl_CD(1).Caption(), "/mnt/disc");
         click(way.control(w));
         EXPECT_FALSE(Frm_Config.Loaded());
@@ -192,7 +192,7 @@ TEST_F(Settings, OkStoresTheWorkingCopyAndWritesTheFileOnlyWhenSavingIsOn)
 {
     write("lunav.ini", Marque);
     W& w = open();
-    changeEverything(w, *dialogs);
+    changeEverything(w, *boxes);
     w.Img_Btn_MouseDown(0, 2, 0, 0, 0);
     EXPECT_EQ(w.Img_Btn(0).Top(), 307);
     EXPECT_EQ(w.Lbl_OK(0).Top(), 311);
@@ -277,14 +277,14 @@ TEST_F(Settings, OkAppliesTheSubtitleLookOnlyWhileSubtitlesAreShown)
         Frm_Player->Lbl_Affichage_Sub.setCaption("before");
         Frm_Subtitle->setBackColor(forms::vbBlack);
 
-        dialogs->colorAnswers.push_back(QColor(Qt::red));
+        boxes->colorAnswers.push_back(QColor(Qt::red));
         W& w = open();
         click(w.Lbl_Couleur_ST);
         click(w.Img_Btn(0));
         EXPECT_EQ(Frm_Subtitle->BackColor(), c.applied ? Rouge : forms::vbBlack);
         EXPECT_EQ(Module_Subtitle::ST_Titre, c.readAgain ? "From the file" : "before");
         EXPECT_EQ(Frm_Player->Lbl_Affichage_Sub.Caption(), c.readAgain ? "Entry title" : "before");
-        EXPECT_TRUE(dialogs->boxes.empty());
+        EXPECT_TRUE(boxes->boxes.empty());
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(Settings, KeysGoToTheControlWindowAndASecondOpeningKeepsTheEdits)
 
     // "0" is the open button of the control window.
     forms::input::Key(&w, Qt::Key_0, "0");
-    EXPECT_EQ(dialogs->fileDialogs.size(), 1u);
+    EXPECT_EQ(boxes->fileDialogs.size(), 1u);
 }
 
 } // namespace

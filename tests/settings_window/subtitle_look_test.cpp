@@ -23,7 +23,7 @@ TEST_F(Settings, AChosenFontGoesToTheCaptionsAndTheSample)
     const Type_Config_ST before = Config.Sous_Titrage;
     Frm_Config_Window& w = open();
     for (const auto& c : cases) {
-        dialogs->fontAnswers.push_back(police("DejaVu Sans", 14, c.bold, c.italic));
+        boxes->fontAnswers.push_back(police("DejaVu Sans", 14, c.bold, c.italic));
         click(w.Lbl_ST);
         EXPECT_EQ(w.Lbl_Nom_Police.Caption(), "DejaVu Sans");
         EXPECT_EQ(w.Lbl_Taille.Caption(), "14");
@@ -40,7 +40,7 @@ TEST_F(Settings, AChosenFontGoesToTheCaptionsAndTheSample)
     EXPECT_EQ(Config.Sous_Titrage.Taille, before.Taille);
     // The dialog is set up from the stored settings; the owner is this window.
     EXPECT_EQ(Module_Player::Dialogue->FontName(), "DejaVu Sans");
-    EXPECT_EQ(dialogs->fontDialogs.back().owner, &w);
+    EXPECT_EQ(boxes->fontDialogs.back().owner, &w);
 }
 
 TEST_F(Settings, TheColourKeepsTheChosenStyleAndACancelledFontBringsBackTheStoredOne)
@@ -48,10 +48,10 @@ TEST_F(Settings, TheColourKeepsTheChosenStyleAndACancelledFontBringsBackTheStore
     ASSERT_TRUE(Config.Sous_Titrage.Gras);
     ASSERT_FALSE(Config.Sous_Titrage.Italique);
     Frm_Config_Window& w = open();
-    dialogs->fontAnswers.push_back(police("DejaVu Serif", 16, false, true));
+    boxes->fontAnswers.push_back(police("DejaVu Serif", 16, false, true));
     click(w.Lbl_ST, Qt::RightButton); // any button opens the font dialog
-    ASSERT_EQ(dialogs->fontDialogs.size(), 1u);
-    dialogs->colorAnswers.push_back(QColor(Qt::green));
+    ASSERT_EQ(boxes->fontDialogs.size(), 1u);
+    boxes->colorAnswers.push_back(QColor(Qt::green));
     click(w.Lbl_Couleur_ST);
     EXPECT_EQ(w.Lbl_Couleur_ST.BackColor(), Vert);
     EXPECT_EQ(w.Lbl_Ex_Police.ForeColor(), Vert);
@@ -67,7 +67,7 @@ TEST_F(Settings, TheColourKeepsTheChosenStyleAndACancelledFontBringsBackTheStore
     EXPECT_TRUE(w.Gras_Choisi);
     EXPECT_FALSE(w.Italique_Choisi);
     EXPECT_TRUE(w.Lbl_Ex_Police.FontItalic());
-    dialogs->colorAnswers.push_back(QColor(Qt::blue));
+    boxes->colorAnswers.push_back(QColor(Qt::blue));
     click(w.Lbl_Couleur_ST);
     EXPECT_TRUE(w.Lbl_Ex_Police.FontBold());
     EXPECT_FALSE(w.Lbl_Ex_Police.FontItalic());
@@ -89,8 +89,8 @@ TEST_F(Settings, AColourIsTakenAfterACancelAndOnlyTheLeftButtonOpensTheDialog)
     EXPECT_EQ(w.Lbl_Couleur_ST.BackColor(), forms::vbWhite);
     EXPECT_TRUE(Module_Player::Dialogue->CancelError());
     click(w.Lbl_Couleur_ST, Qt::RightButton);
-    EXPECT_EQ(dialogs->colorDialogs.size(), 1u);
-    dialogs->colorAnswers.push_back(QColor(Qt::blue));
+    EXPECT_EQ(boxes->colorDialogs.size(), 1u);
+    boxes->colorAnswers.push_back(QColor(Qt::blue));
     click(w.Lbl_Couleur_ST);
     EXPECT_EQ(w.Lbl_Couleur_ST.BackColor(), Bleu);
     EXPECT_EQ(w.Lbl_Ex_Police.ForeColor(), Bleu);
@@ -98,7 +98,7 @@ TEST_F(Settings, AColourIsTakenAfterACancelAndOnlyTheLeftButtonOpensTheDialog)
     EXPECT_EQ(w.Lbl_Ex_Police.FontName(), Config.Sous_Titrage.Police);
     EXPECT_EQ(w.Lbl_Ex_Police.FontSize(), static_cast<float>(Config.Sous_Titrage.Taille));
     // The dialog does not start on the swatch's colour.
-    EXPECT_FALSE(dialogs->colorDialogs.back().initial.has_value());
+    EXPECT_FALSE(boxes->colorDialogs.back().initial.has_value());
 }
 
 TEST_F(Settings, HoverMarksStayUntilTheMouseIsOverTheBody)

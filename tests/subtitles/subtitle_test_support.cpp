@@ -10,6 +10,7 @@
 #include "platform/forms/screen.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/program_state.h"
 #include "support/test_support.h"
 
 namespace subtitle_test {
@@ -17,6 +18,7 @@ namespace subtitle_test {
 void SubtitleTest::SetUp()
 {
     ASSERT_TRUE(dossier.isValid());
+    test_support::resetProgramState();
     forms::Screen::setPixelSize(QSize(LargeurEcran, HauteurEcran));
 
     auto& config = Module_Config::Config;
@@ -27,10 +29,8 @@ void SubtitleTest::SetUp()
     config.Sous_Titrage.Italique = false;
     config.Sous_Titrage.Couleur = QStringLiteral(" 65535 "); // yellow, as lunav.ini holds it
     config.Sous_Titrage.Transparence = true;
-    if (Module_Language::Texte(1301).isEmpty()) {
-        forms::App::setPath(test_support::programDir());
-        ASSERT_TRUE(Module_Language::Charger_Langue());
-    }
+    forms::App::setPath(test_support::programDir());
+    ASSERT_TRUE(Module_Language::Charger_Langue());
 
     // The measuring font as the overlay sets it.
     Frm_PlayList->setFontName(config.Sous_Titrage.Police);
@@ -47,8 +47,7 @@ void SubtitleTest::SetUp()
 
 void SubtitleTest::TearDown()
 {
-    forms::UnloadAll();
-    forms::Screen::setPixelSize(std::nullopt);
+    test_support::resetProgramState();
 }
 
 QString SubtitleTest::ecrire(const QByteArray& contenu, const QString& nom)

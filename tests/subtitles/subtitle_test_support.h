@@ -1,14 +1,14 @@
 #pragma once
 // What the subtitle tests share: the English texts of the shipped Lang.ini, subtitle settings
-// with a known font, an 800 x 600 screen, boxes answered and recorded, and a scratch folder for
-// subtitle files.
+// with a known font, an 800 x 600 screen, boxes answered and recorded, a scratch folder for
+// subtitle files, and the program's state put back as before its start-up after each test.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 // Texts in test messages.
 inline void PrintTo(const QString& text, std::ostream* os)

@@ -1,5 +1,5 @@
-// Every test program runs its tests inside one QApplication, on the offscreen platform unless
-// the environment names another.
+// Every test program runs its tests inside one QApplication named as the program, on the
+// offscreen platform unless the environment names another.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +9,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lunavex"));
     return RUN_ALL_TESTS();
 }

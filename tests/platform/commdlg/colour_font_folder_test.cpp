@@ -4,7 +4,7 @@
 
 #include "platform/commdlg/colour_font_dialogs.h"
 #include "platform/commdlg/folder_dialog.h"
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 using namespace commdlg;
 

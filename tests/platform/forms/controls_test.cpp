@@ -9,8 +9,9 @@
 #include <QTemporaryDir>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
 #include "platform/runtime/failure.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_input.h"
 #include "support/test_support.h"
 
 using namespace forms;

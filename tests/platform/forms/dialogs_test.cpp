@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "platform/forms/dialogs.h"
-#include "platform/forms/recording_dialogs.h"
-#include "platform/forms/simulated_input.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_input.h"
 
 using namespace forms;
 

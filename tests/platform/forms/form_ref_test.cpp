@@ -5,7 +5,8 @@
 #include <QScreen>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
+#include "support/simulated_input.h"
 
 using namespace forms;
 

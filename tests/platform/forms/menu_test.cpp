@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/forms.h"
-#include "platform/forms/recording_dialogs.h"
 #include "platform/runtime/failure.h"
+#include "support/recording_dialogs.h"
 
 using namespace forms;
 

@@ -5,9 +5,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/forms/recording_dialogs.h"
 #include "platform/forms/timer.h"
 #include "platform/runtime/failure.h"
+#include "support/recording_dialogs.h"
 
 using namespace forms;
 

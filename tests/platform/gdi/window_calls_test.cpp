@@ -5,6 +5,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gdi/gdi.h"
+#include "support/simulated_input.h"
 
 using namespace gdi;
 

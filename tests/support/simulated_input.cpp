@@ -1,4 +1,4 @@
-#include "platform/forms/simulated_input.h"
+#include "support/simulated_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>

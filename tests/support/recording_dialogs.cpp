@@ -1,4 +1,4 @@
-#include "platform/forms/recording_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,9 +6,11 @@
 namespace forms {
 namespace {
 
-template <class T>
-std::optional<T> next(std::deque<std::optional<T>>& answers)
+// Records the request and takes the next answer, none when the queue is empty.
+template <class Request, class T>
+std::optional<T> record(std::vector<Request>& shown, const Request& request, std::deque<std::optional<T>>& answers)
 {
+    shown.push_back(request);
     std::optional<T> a;
     if (!answers.empty()) {
         a.swap(answers.front());
@@ -36,26 +38,22 @@ void RecordingDialogHandler::beep()
 
 std::optional<FileDialogResult> RecordingDialogHandler::fileDialog(const FileDialogRequest& request)
 {
-    fileDialogs.push_back(request);
-    return next(fileAnswers);
+    return record(fileDialogs, request, fileAnswers);
 }
 
 std::optional<QColor> RecordingDialogHandler::colorDialog(const ColorDialogRequest& request)
 {
-    colorDialogs.push_back(request);
-    return next(colorAnswers);
+    return record(colorDialogs, request, colorAnswers);
 }
 
 std::optional<FontDialogResult> RecordingDialogHandler::fontDialog(const FontDialogRequest& request)
 {
-    fontDialogs.push_back(request);
-    return next(fontAnswers);
+    return record(fontDialogs, request, fontAnswers);
 }
 
 std::optional<QString> RecordingDialogHandler::folderDialog(const FolderDialogRequest& request)
 {
-    folderDialogs.push_back(request);
-    return next(folderAnswers);
+    return record(folderDialogs, request, folderAnswers);
 }
 
 QAction* RecordingDialogHandler::popupMenu(QMenu& menu, const QPoint&)
