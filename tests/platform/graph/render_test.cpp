@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         Medium{"tone.wav", "Wave Parser", {"Output", "Input"}, 1, false, 2.0},
         Medium{"tone.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
         // A raw MP2 stream does not say how long it is: the length comes from its bit rate.
-        Medium{"tone.mp2", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.002}),
+        Medium{"tone.mp2", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.002},
+        // tone.mp3 behind tags: the tags are read through, the same sound is found inside.
+        Medium{"id3v2.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v2_picture.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v1.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v1_v2.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"ape.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v2_wrong_size.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124}),
     [](const auto& info) {
         return QString::fromLatin1(info.param.file).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
     });
