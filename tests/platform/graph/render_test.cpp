@@ -130,12 +130,27 @@ void PrintTo(const BadFile& f, std::ostream* out) { *out << f.name; }
 class RenderBadFile : public ::testing::TestWithParam<BadFile> {
 protected:
     // The bad files beside the generated ones: a folder, a pipe that never gives data, an empty
-    // file.
+    // file, an ID3 tag with nothing after it, or followed by text.
     static QString path(const char* name)
     {
         static QTemporaryDir dir;
         const QString p = dir.filePath(QString::fromLatin1(name));
-        if (QString::fromLatin1(name) == QLatin1String("folder.avi"))
+        auto tagFollowedBy = [&](const QByteArray& rest) {
+            QFile tagged(media("id3v2.mp3"));
+            tagged.open(QIODevice::ReadOnly);
+            const QByteArray head = tagged.read(10);
+            const int body = head[6] << 21 | head[7] << 14 | head[8] << 7 | head[9];
+            QFile out(p);
+            out.open(QIODevice::WriteOnly);
+            out.write(head + tagged.read(body) + rest);
+        };
+        if (QString::fromLatin1(name) == QLatin1String("tag_only.mp3")) {
+            tagFollowedBy({});
+        } else if (QString::fromLatin1(name) == QLatin1String("tag_then_text.mp3")) {
+            QFile text(media("not_media.avi"));
+            text.open(QIODevice::ReadOnly);
+            tagFollowedBy(text.readAll());
+        } else if (QString::fromLatin1(name) == QLatin1String("folder.avi"))
             QDir().mkpath(p);
         else if (QString::fromLatin1(name) == QLatin1String("pipe.mp3"))
             mkfifo(QFile::encodeName(p).constData(), 0600);
@@ -167,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RenderBadFile,
                                            BadFile{"missing.avi", ErrFileNotFound},
                                            BadFile{"folder.avi", ErrCannotRender},
                                            BadFile{"pipe.mp3", ErrCannotRender},
-                                           BadFile{"empty.wav", ErrCannotRender}),
+                                           BadFile{"empty.wav", ErrCannotRender},
+                                           BadFile{"tag_only.mp3", ErrCannotRender},
+                                           BadFile{"tag_then_text.mp3", ErrCannotRender}),
                          [](const auto& info) {
                              return QString::fromLatin1(info.param.name).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
                          });
