@@ -40,7 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -br -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb_pid=$!
 read -r number <"$tmp/display"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb

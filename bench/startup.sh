@@ -24,9 +24,10 @@ cp "$exe" "$tmp/lunavex"
 cp "$root/data/Lang.ini" "$root/data/lunav.ini" "$tmp/"
 mkdir "$tmp/skin" && cp "$root"/skin/*.svg "$tmp/skin/"
 
-# Xvfb picks a free display and writes its number to descriptor 3.
+# Xvfb picks a free display and writes its number to descriptor 3. It must not reset when its last
+# client leaves: a program started during the reset is turned away (Qt aborts it).
 mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -br -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb_pid=$!
 read -r number <"$tmp/display"
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb

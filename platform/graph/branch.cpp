@@ -40,39 +40,31 @@ Branch::Branch(const QString& path, const ChainSetup& setup) : path_(path), setu
     notices_.pipeline = setup.pipeline;
     source_ = openSource(path);
     if (isTruncatedAvi(path)) {
-        gst_element_set_state(source_.get(), GST_STATE_NULL);
+        closeSource(source_.get());
         cannotRender(path, QStringLiteral("the file is incomplete."));
     }
-    const MediaType type = findMediaType(source_.get(), path);
+    bin_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr))));
+    gst_bin_add(GST_BIN(bin_.get()), source_.get());
+    const MediaType type = findMediaType(GST_BIN(bin_.get()), source_.get(), path);
     std::optional<SplitterChoice> choice = chooseSplitter(type.caps.get());
     if (choice)
         splitter_ = makeElement(choice->factory.c_str());
-    if (type.tagged)
-        tags_ = makeElement("id3demux");
-    if (!choice || !splitter_ || (type.tagged && !tags_)) {
-        gst_element_set_state(source_.get(), GST_STATE_NULL);
+    if (!choice || !splitter_) {
+        closeSource(source_.get(), type);
         cannotRender(path, type.caps ? QStringLiteral("no filter can read this kind of file.")
                                      : QStringLiteral("it is not a medium."));
     }
     choice_ = *choice;
     fixedOutputs_ = !hasSometimesOutputs(splitter_.get());
-
-    bin_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr))));
-    gst_bin_add_many(GST_BIN(bin_.get()), source_.get(), splitter_.get(), nullptr);
-    if (tags_) {
-        gst_bin_add(GST_BIN(bin_.get()), tags_.get());
-        gst_element_link(source_.get(), tags_.get());
-        g_signal_connect(tags_.get(), "pad-added", G_CALLBACK(&Branch::onTagPadAdded), this);
-    } else {
-        gst_element_link(source_.get(), splitter_.get());
-    }
+    content_ = gst_ptr<GstElement>::ref(contentOf(type, source_.get()));
+    gst_bin_add(GST_BIN(bin_.get()), splitter_.get());
+    gst_element_link(content_.get(), splitter_.get());
 }
 
 Branch::~Branch()
 {
-    for (const auto& e : {splitter_, tags_})
-        if (e)
-            g_signal_handlers_disconnect_by_data(e.get(), this);
+    if (splitter_)
+        g_signal_handlers_disconnect_by_data(splitter_.get(), this);
     if (bin_)
         gst_element_set_state(bin_.get(), GST_STATE_NULL);
 }
@@ -134,14 +126,6 @@ void Branch::onNoMorePads(GstElement*, gpointer self)
     auto* branch = static_cast<Branch*>(self);
     branch->noMorePads_ = true;
     branch->notices_.wake();
-}
-
-void Branch::onTagPadAdded(GstElement*, GstPad* pad, gpointer self)
-{
-    auto* branch = static_cast<Branch*>(self);
-    auto input = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(branch->splitter_.get(), "sink"));
-    if (!gst_pad_is_linked(input.get()))
-        gst_pad_link(pad, input.get());
 }
 
 void Branch::addOutput(GstPad* pad)
@@ -232,7 +216,7 @@ void Branch::setGain(double gain)
 gint64 Branch::estimatedDuration() const
 {
     gint64 bytes = -1, time = -1;
-    if (gst_element_query_duration(source_.get(), GST_FORMAT_BYTES, &bytes)
+    if (gst_element_query_duration(content_.get(), GST_FORMAT_BYTES, &bytes)
         && gst_element_query_convert(splitter_.get(), GST_FORMAT_BYTES, bytes, GST_FORMAT_TIME, &time))
         return time;
     return -1;

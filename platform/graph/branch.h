@@ -67,7 +67,6 @@ public:
 private:
     static void onPadAdded(GstElement* splitter, GstPad* pad, gpointer self);
     static void onNoMorePads(GstElement* splitter, gpointer self);
-    static void onTagPadAdded(GstElement* tags, GstPad* pad, gpointer self);
     void addOutput(GstPad* pad);  // any thread
     void dropData(Output& output);
 
@@ -75,7 +74,8 @@ private:
     SplitterChoice choice_;
     ChainSetup setup_;
     ChainNotices notices_;
-    gst_ptr<GstElement> bin_, source_, tags_, splitter_;
+    gst_ptr<GstElement> bin_, source_, splitter_;
+    gst_ptr<GstElement> content_;  // what the splitter reads from: the source, or its last tag reader
     bool fixedOutputs_ = false;
     std::atomic<bool> noMorePads_{false};
     mutable std::mutex mutex_;

@@ -3,6 +3,8 @@
 #include <gst/base/gsttypefindhelper.h>
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,24 +30,51 @@ quint32 littleEndian32(const QByteArray& b, int at)
            | quint32(uchar(b[at + 3])) << 24;
 }
 
-// The length of an ID3v2 tag at the start of the file, header and footer included.
-quint64 id3Length(const QString& path)
+gst_ptr<GstPad> sourcePad(GstElement* element)
 {
-    const QByteArray b = head(path, 10);
-    if (b.size() < 10 || !b.startsWith("ID3"))
-        return 0;
-    const quint64 body = quint64(b[6] & 0x7f) << 21 | quint64(b[7] & 0x7f) << 14
-                         | quint64(b[8] & 0x7f) << 7 | quint64(b[9] & 0x7f);
-    return 10 + body + ((b[5] & 0x10) ? 10 : 0);
+    return gst_ptr<GstPad>::adopt(gst_element_get_static_pad(element, "src"));
 }
 
-gst_ptr<GstCaps> typeAfterTag(GstPad* pad, quint64 offset)
+gst_ptr<GstCaps> typeOf(GstPad* pad, quint64 size, const QByteArray& extension)
 {
-    GstBuffer* buffer = nullptr;
-    if (gst_pad_get_range(pad, offset, 64 * 1024, &buffer) != GST_FLOW_OK)
-        return {};
-    auto owned = gst_ptr<GstBuffer>::adopt(buffer);
-    return gst_ptr<GstCaps>::adopt(gst_type_find_helper_for_buffer(nullptr, buffer, nullptr));
+    return gst_ptr<GstCaps>::adopt(gst_type_find_helper_get_range(GST_OBJECT(pad), nullptr, &readRange, size,
+                                                                  extension.isEmpty() ? nullptr : extension.constData(),
+                                                                  nullptr));
+}
+
+// The tag reader of the registry for a tag of type `caps` (a metadata demuxer), if it is a tag.
+gst_ptr<GstElement> tagReaderFor(const GstCaps* caps)
+{
+    GList* all = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DEMUXER, GST_RANK_MARGINAL);
+    GList* fit = gst_element_factory_list_filter(all, caps, GST_PAD_SINK, FALSE);
+    fit = g_list_sort(fit, gst_plugin_feature_rank_compare_func);
+    gst_ptr<GstElement> reader;
+    for (GList* f = fit; f && !reader; f = f->next) {
+        auto* factory = GST_ELEMENT_FACTORY(f->data);
+        const char* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+        if (klass && strstr(klass, "Metadata"))
+            reader = makeElement(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)));
+    }
+    gst_plugin_feature_list_free(fit);
+    gst_plugin_feature_list_free(all);
+    return reader;
+}
+
+// Puts `reader` after `upstream` and has it read its tags at once: pulled from like the splitter
+// will pull from it, the reader finds the tags at both ends when asked for its size, and from then
+// on gives what lies between them. Returns the size of that content, 0 when no tag was read.
+quint64 startTagReader(GstBin* bin, GstElement* reader, GstPad* upstream, quint64 size)
+{
+    gst_bin_add(bin, reader);
+    auto input = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(reader, "sink"));
+    auto output = sourcePad(reader);
+    gint64 content = -1;
+    if (gst_pad_link(upstream, input.get()) != GST_PAD_LINK_OK
+        || !gst_pad_activate_mode(output.get(), GST_PAD_MODE_PULL, TRUE)
+        || !gst_pad_query_duration(output.get(), GST_FORMAT_BYTES, &content) || content <= 0
+        || quint64(content) >= size)
+        return 0;
+    return quint64(content);
 }
 
 } // namespace
@@ -64,7 +93,7 @@ gst_ptr<GstElement> openSource(const QString& path)
     g_object_set(source.get(), "location", QFile::encodeName(path).constData(), nullptr);
     // Started in pull mode now, the source answers type finding at once, and the splitter finds
     // it ready when the pipeline starts.
-    auto pad = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(source.get(), "src"));
+    auto pad = sourcePad(source.get());
     if (gst_element_set_state(source.get(), GST_STATE_READY) != GST_STATE_CHANGE_SUCCESS
         || !gst_pad_activate_mode(pad.get(), GST_PAD_MODE_PULL, TRUE)) {
         gst_element_set_state(source.get(), GST_STATE_NULL);
@@ -73,20 +102,36 @@ gst_ptr<GstElement> openSource(const QString& path)
     return source;
 }
 
-MediaType findMediaType(GstElement* source, const QString& path)
+MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path)
 {
-    auto pad = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(source, "src"));
     const QByteArray extension = QFileInfo(path).suffix().toLower().toUtf8();
+    quint64 size = quint64(QFileInfo(path).size());
     MediaType type;
-    type.caps = gst_ptr<GstCaps>::adopt(gst_type_find_helper_get_range(
-        GST_OBJECT(pad.get()), nullptr, &readRange, quint64(QFileInfo(path).size()),
-        extension.isEmpty() ? nullptr : extension.constData(), nullptr));
-    if (type.caps && gst_structure_has_name(gst_caps_get_structure(type.caps.get(), 0), "application/x-id3")) {
-        type.tagged = true;
-        const quint64 tag = id3Length(path);
-        type.caps = tag ? typeAfterTag(pad.get(), tag) : gst_ptr<GstCaps>();
+    type.caps = typeOf(sourcePad(source).get(), size, extension);
+    // A tag is no medium: what it holds is read through a tag reader, and the content between the
+    // tags (maybe another kind of tag) typed again. Each reader takes away at least one tag.
+    while (type.caps && type.tagReaders.size() < 4) {
+        gst_ptr<GstElement> reader = tagReaderFor(type.caps.get());
+        if (!reader)
+            break;
+        const quint64 content = startTagReader(bin, reader.get(), sourcePad(contentOf(type, source)).get(), size);
+        type.tagReaders.push_back(reader);
+        type.caps = content ? typeOf(sourcePad(reader.get()).get(), content, extension) : gst_ptr<GstCaps>();
+        size = content;
     }
     return type;
+}
+
+GstElement* contentOf(const MediaType& type, GstElement* source)
+{
+    return type.tagReaders.empty() ? source : type.tagReaders.back().get();
+}
+
+void closeSource(GstElement* source, const MediaType& type)
+{
+    for (auto r = type.tagReaders.rbegin(); r != type.tagReaders.rend(); ++r)
+        gst_pad_activate_mode(sourcePad(r->get()).get(), GST_PAD_MODE_PULL, FALSE);
+    gst_element_set_state(source, GST_STATE_NULL);
 }
 
 bool isTruncatedAvi(const QString& path)

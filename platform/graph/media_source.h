@@ -1,5 +1,7 @@
 #pragma once
 // The file source of a branch and what kind of file it reads, found before any pipeline runs.
+#include <vector>
+
 #include <QString>
 
 #include "platform/graph/gst_ptr.h"
@@ -11,12 +13,21 @@ namespace graph::detail {
 gst_ptr<GstElement> openSource(const QString& path);
 
 struct MediaType {
-    gst_ptr<GstCaps> caps;  // what the file holds, after any leading tag
-    bool tagged = false;    // an ID3 tag comes first and needs a tag reader
+    gst_ptr<GstCaps> caps;  // what the file holds, inside any tags
+    // The tag readers the file is read through (ID3 at either end, APE...), the first fed by the
+    // source, each by the one before; linked and started. The splitter reads from the last one.
+    std::vector<gst_ptr<GstElement>> tagReaders;
 };
 
-// The type of what `source` reads; empty caps when the file is of no type GStreamer knows.
-MediaType findMediaType(GstElement* source, const QString& path);
+// The type of what `source` (in `bin`) reads, read through any tags at the start and end of the
+// file, whose readers are put in `bin` too; empty caps when the file is of no type GStreamer knows.
+MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path);
+
+// The element whose "src" pad gives the file's content to the splitter.
+GstElement* contentOf(const MediaType& type, GstElement* source);
+
+// Stops the source and the tag readers of a file that is not rendered after all.
+void closeSource(GstElement* source, const MediaType& type = {});
 
 // An AVI file whose header announces more data than the file holds (a copy cut short).
 bool isTruncatedAvi(const QString& path);

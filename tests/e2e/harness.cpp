@@ -54,7 +54,9 @@ bool waitUntil(const std::function<bool()>& condition, int ms)
 Display::Display()
 {
     // Xvfb picks a free display and writes its number to the given descriptor.
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp"});
+    // No reset when the last client leaves: a program connecting during a reset is turned away,
+    // and Qt aborts it as it starts.
+    server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp"});
     if (!server_.waitForStarted(5000))
         return;
     QByteArray number;

@@ -29,6 +29,12 @@ TEST_F(Analysis, EachKindOfMedium)
         {"tone.wav", "WAV", false, true, 1, "--", "0:00:02"},
         {"tone.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
         {"tone.mp2", "MPEG", false, true, 1, "--", "0:00:02"},
+        // tone.mp3 behind each kind of tag gives what tone.mp3 gives
+        {"id3v2.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
+        {"id3v2_picture.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
+        {"id3v1.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
+        {"id3v1_v2.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
+        {"ape.mp3", "MPEG", false, true, 1, "--", "0:00:02"},
     };
     const int before = graph::livePipelines();
     for (const Case& c : cases) {

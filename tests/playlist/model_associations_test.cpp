@@ -39,22 +39,30 @@ TEST(FileName, WithoutFolderAndExtension)
 TEST_F(Associations, AnAudioListWithAVideoFileAssociatesTheOthers)
 {
     // As an lvx block gives them: element 0 unused, one file with video, one that is no medium.
-    const QStringList list{"", media("tone.wav"), media("video_only.avi"), media("tone.mp3"), media("not_media.avi")};
-    Ajouter_Media(media("two_audio.avi"), list, 4, false, "film", 1, 1);
+    // A tagged MP3 is a sound file as its untagged copy is.
+    const QStringList list{"",
+                           media("tone.wav"),
+                           media("video_only.avi"),
+                           media("tone.mp3"),
+                           media("id3v1_v2.mp3"),
+                           media("not_media.avi")};
+    Ajouter_Media(media("two_audio.avi"), list, 5, false, "film", 1, 1);
     EXPECT_EQ(takeBoxes(), (QStringList{videoRefused, unreadable(media("not_media.avi"))}));
     ASSERT_EQ(Nombre_Entrees(), 1);
     const Entree_Playlist& e = Playlist[1];
-    ASSERT_EQ(e.Nb_Audios, 2);
-    ASSERT_EQ(e.Audios.size(), 3u);
+    ASSERT_EQ(e.Nb_Audios, 3);
+    ASSERT_EQ(e.Audios.size(), 4u);
     EXPECT_EQ(e.Audios[1].Fichier, media("tone.wav"));
     EXPECT_EQ(e.Audios[1].Nom, "tone");
     EXPECT_EQ(e.Audios[1].Duree_Texte, "0:00:02");
     EXPECT_EQ(e.Audios[1].Type_Media, "WAV");
     EXPECT_EQ(e.Audios[2].Type_Media, "MPEG");
+    EXPECT_EQ(e.Audios[3].Type_Media, "MPEG");
+    EXPECT_EQ(e.Audios[3].Duree_Texte, "0:00:02");
     // The entry's own analysis was copied before the audio files were analysed.
     EXPECT_EQ(e.Type_Media, "AVI");
     EXPECT_EQ(e.Nb_Streams, 2);
-    EXPECT_EQ(Frm_PlayList->Lbl_NB_Audio_associé.Caption(), "2");
+    EXPECT_EQ(Frm_PlayList->Lbl_NB_Audio_associé.Caption(), "3");
 }
 
 TEST_F(Associations, AMediumWithoutVideoTakesAudioFilesAllTheSame)

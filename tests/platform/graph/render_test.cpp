@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         Medium{"tone.wav", "Wave Parser", {"Output", "Input"}, 1, false, 2.0},
         Medium{"tone.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
         // A raw MP2 stream does not say how long it is: the length comes from its bit rate.
-        Medium{"tone.mp2", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.002}),
+        Medium{"tone.mp2", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.002},
+        // tone.mp3 behind tags: the tags are read through, the same sound is found inside.
+        Medium{"id3v2.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v2_picture.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v1.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v1_v2.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"ape.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124},
+        Medium{"id3v2_wrong_size.mp3", "MPEG-I Stream Splitter", {"Audio", "Input"}, 1, false, 2.124}),
     [](const auto& info) {
         return QString::fromLatin1(info.param.file).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
     });
@@ -123,12 +130,27 @@ void PrintTo(const BadFile& f, std::ostream* out) { *out << f.name; }
 class RenderBadFile : public ::testing::TestWithParam<BadFile> {
 protected:
     // The bad files beside the generated ones: a folder, a pipe that never gives data, an empty
-    // file.
+    // file, an ID3 tag with nothing after it, or followed by text.
     static QString path(const char* name)
     {
         static QTemporaryDir dir;
         const QString p = dir.filePath(QString::fromLatin1(name));
-        if (QString::fromLatin1(name) == QLatin1String("folder.avi"))
+        auto tagFollowedBy = [&](const QByteArray& rest) {
+            QFile tagged(media("id3v2.mp3"));
+            tagged.open(QIODevice::ReadOnly);
+            const QByteArray head = tagged.read(10);
+            const int body = head[6] << 21 | head[7] << 14 | head[8] << 7 | head[9];
+            QFile out(p);
+            out.open(QIODevice::WriteOnly);
+            out.write(head + tagged.read(body) + rest);
+        };
+        if (QString::fromLatin1(name) == QLatin1String("tag_only.mp3")) {
+            tagFollowedBy({});
+        } else if (QString::fromLatin1(name) == QLatin1String("tag_then_text.mp3")) {
+            QFile text(media("not_media.avi"));
+            text.open(QIODevice::ReadOnly);
+            tagFollowedBy(text.readAll());
+        } else if (QString::fromLatin1(name) == QLatin1String("folder.avi"))
             QDir().mkpath(p);
         else if (QString::fromLatin1(name) == QLatin1String("pipe.mp3"))
             mkfifo(QFile::encodeName(p).constData(), 0600);
@@ -160,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, RenderBadFile,
                                            BadFile{"missing.avi", ErrFileNotFound},
                                            BadFile{"folder.avi", ErrCannotRender},
                                            BadFile{"pipe.mp3", ErrCannotRender},
-                                           BadFile{"empty.wav", ErrCannotRender}),
+                                           BadFile{"empty.wav", ErrCannotRender},
+                                           BadFile{"tag_only.mp3", ErrCannotRender},
+                                           BadFile{"tag_then_text.mp3", ErrCannotRender}),
                          [](const auto& info) {
                              return QString::fromLatin1(info.param.name).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
                          });

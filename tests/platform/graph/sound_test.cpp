@@ -129,8 +129,24 @@ TEST_F(Sound, MpegSoundGoesOutAndComesBack)
     EXPECT_NEAR(frequency(heard, renderer(0)->rate()), 440, 15) << heard.size() << " samples at " << renderer(0)->rate() << " level " << level(heard);
 }
 
-TEST_F(Sound, AssociatedFileJoinsTheRunningGraph)
+namespace {
+
+// A file of sound alone and what is heard from it.
+struct SoundFile {
+    const char* file;
+    double frequency;
+    const char* splitter;
+};
+
+void PrintTo(const SoundFile& c, std::ostream* out) { *out << c.file; }
+
+class AssociatedFile : public Sound, public ::testing::WithParamInterface<SoundFile> {};
+
+} // namespace
+
+TEST_P(AssociatedFile, JoinsTheRunningGraphInStep)
 {
+    const SoundFile c = GetParam();
     control.RenderFile(media("two_audio.avi"));
     disconnectSound();
     control.Run();
@@ -138,16 +154,61 @@ TEST_F(Sound, AssociatedFileJoinsTheRunningGraph)
     const double before = position.CurrentPosition();
     const int framesBefore = capture.video().front()->frames();
 
-    control.RenderFile(media("tone.wav"));
+    control.RenderFile(media(c.file));
 
     EXPECT_NEAR(position.CurrentPosition(), before, 0.15) << "the medium goes on where it was";
     ASSERT_EQ(capture.audio().size(), 3u);
     const auto heard = listen(2, 400);
-    EXPECT_NEAR(frequency(heard, renderer(2)->rate()), 660, 15) << heard.size() << " samples at " << renderer(2)->rate() << " level " << level(heard);
+    EXPECT_NEAR(frequency(heard, renderer(2)->rate()), c.frequency, 15)
+        << heard.size() << " samples at " << renderer(2)->rate() << " level " << level(heard);
     EXPECT_GT(capture.video().front()->frames(), framesBefore + 5) << "the video goes on";
-    EXPECT_TRUE(filterNames(control).contains(QStringLiteral("Wave Parser")));
+    EXPECT_TRUE(filterNames(control).contains(QString::fromLatin1(c.splitter)));
     EXPECT_EQ(capture.video().size(), 1u);
+
+    // A seek moves both files: the sound goes on from the new place, at the pace of the clock.
+    position.CurrentPosition(1.0);
+    EXPECT_NEAR(position.CurrentPosition(), 1.0, 0.1);
+    clearAll();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= 1.5; }, 3000));
+    const auto after = renderer(2)->samples();
+    EXPECT_NEAR(frequency(after, renderer(2)->rate()), c.frequency, 15);
+    EXPECT_NEAR(double(after.size()) / renderer(2)->rate(), 0.5, 0.2) << "the sound keeps to the clock";
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundFiles, AssociatedFile,
+                         ::testing::Values(SoundFile{"tone.wav", 660, "Wave Parser"},
+                                           SoundFile{"id3v1_v2.mp3", 550, "MPEG-I Stream Splitter"},
+                                           SoundFile{"id3v2_picture.mp3", 550, "MPEG-I Stream Splitter"}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.file).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                         });
+
+namespace {
+
+class TaggedFile : public Sound, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+// The tone of tone.mp3 is heard through its tags, wherever they are.
+TEST_P(TaggedFile, IsHeardAsTheUntaggedFile)
+{
+    control.RenderFile(media(GetParam()));
+    ASSERT_EQ(capture.audio().size(), 1u);
+    control.Run();
+    listen(0, 200);  // past the decoder's first silence
+    clearAll();
+    const auto heard = listen(0, 400);
+    EXPECT_NEAR(frequency(heard, renderer(0)->rate()), 550, 15) << heard.size() << " samples, level " << level(heard);
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= position.Duration(); }, 5000))
+        << "plays to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, TaggedFile,
+                         ::testing::Values("tone.mp3", "id3v2.mp3", "id3v2_picture.mp3", "id3v1.mp3", "id3v1_v2.mp3",
+                                           "ape.mp3", "id3v2_wrong_size.mp3"),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                         });
 
 TEST_F(Sound, VolumeIsInHundredthsOfADecibel)
 {
