@@ -198,6 +198,22 @@ TEST_F(AnalysedAhead, AnM3uPlaylistGivesWhatTheSerialReadingGives)
     EXPECT_EQ(load(path("list.m3u"), true), serial);
 }
 
+TEST_F(AnalysedAhead, OnlyEntryOnesPlaybackGraphHoldsRenderers)
+{
+    // Entry 1 has two sounds and a picture; the analyses of all three entries build no renderer.
+    write("list.m3u", "#EXTM3U\r\n#EXTINF:2,One\r\n" + media("two_audio.avi").toUtf8() + "\r\n#EXTINF:2,Two\r\n"
+                          + media("program.mpg").toUtf8() + "\r\n#EXTINF:2,Three\r\n" + media("tone.wav").toUtf8()
+                          + "\r\n");
+    for (const bool parallel : {false, true}) {
+        SCOPED_TRACE(parallel ? "parallel" : "serial");
+        capture = std::make_unique<graph::CaptureRenderers>();
+        load(path("list.m3u"), parallel);
+        ASSERT_EQ(Nombre_Entrees(), 3);
+        EXPECT_EQ(capture->video().size(), 1u);
+        EXPECT_EQ(capture->audio().size(), 2u);
+    }
+}
+
 // The graph's analyser held at the start of each analysis until it is let go.
 class Gated : public Analyseur_Media {
 public:
