@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <exception>
+
+#include "platform/forms/paint_pending.h"
 
 namespace Module_PlayList {
 
@@ -16,6 +19,10 @@ constexpr int Travailleurs_Max = 16;
 
 // The analyses of the playlist being read, if any.
 Analyses_En_Avance* En_Cours = nullptr;
+
+// While a playlist is read, what it has changed in the windows is painted this often.
+constexpr qint64 Peinture_ms = 200;
+QElapsedTimer Depuis_Peinture;
 
 std::int64_t Nanosecondes(const timespec& t)
 {
@@ -129,6 +136,7 @@ Lecture_En_Avance::Lecture_En_Avance(const QStringList& Fichiers) : precedentes_
     const int coeurs = static_cast<int>(std::thread::hardware_concurrency());
     analyses_ = std::make_unique<Analyses_En_Avance>(Analyseur(), Fichiers, std::clamp(coeurs, 1, Travailleurs_Max));
     En_Cours = analyses_.get();
+    Depuis_Peinture.start();
 }
 
 Lecture_En_Avance::~Lecture_En_Avance()
@@ -139,9 +147,15 @@ Lecture_En_Avance::~Lecture_En_Avance()
 
 Resultat_Analyse Resultat_Analyse_De(const QString& Fichier)
 {
-    if (En_Cours)
-        if (auto resultat = En_Cours->Prendre(Fichier))
-            return *std::move(resultat);
+    if (!En_Cours)
+        return Analyseur()->Analyser(Fichier);
+    // The rows added so far, and the entry opened, are shown while the reading goes on.
+    if (Depuis_Peinture.hasExpired(Peinture_ms)) {
+        forms::PaintPending();
+        Depuis_Peinture.start();
+    }
+    if (auto resultat = En_Cours->Prendre(Fichier))
+        return *std::move(resultat);
     return Analyseur()->Analyser(Fichier);
 }
 
