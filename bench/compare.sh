@@ -7,7 +7,9 @@
 #   e.g. bench/compare.sh build 3 startup subtitles    a quick run of two rows
 #
 # Rows: play-640 play-720 play-mjpeg (CPU and peak memory of a whole 20 s playback beside
-# gst-launch-1.0 playbin), first-frame, startup, subtitles. The build directory must be built
+# gst-launch-1.0 playbin), first-frame, startup, subtitles, playlist-100 playlist-1000
+# playlist-10000 (an lvx playlist loaded and shown beside gst-discoverer-1.0 over the same files,
+# one after another; the 10000 row takes some 15 minutes). The build directory must be built
 # whole (the program's files and the bench_* programs beside lunavex). The 20 s media are made
 # once into BUILD_DIR/media/bench, beside the test media of tools/make-media.
 #
@@ -20,7 +22,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
 pairs=${2:-5}
 shift $(($# < 2 ? $# : 2))
-all_rows=(play-640 play-720 play-mjpeg first-frame startup subtitles)
+all_rows=(play-640 play-720 play-mjpeg first-frame startup subtitles playlist-100 playlist-1000 playlist-10000)
 rows=("${all_rows[@]}")
 [ $# -gt 0 ] && rows=("$@")
 seconds=20
@@ -174,6 +176,18 @@ row_subtitles() {
   ref=$(sed -n 's/^each line measured once.*median *\([0-9.]*\) ms/\1/p' <<<"$out")
   line "reading and laying out 5000 subtitles" "$ours" "$ref" ms "<= 2 x each line measured once"
 }
+
+# An lvx playlist of ENTRIES entries loaded and shown (every entry analysed and added, entry 1
+# open), beside one gst-discoverer-1.0 over the same files; bench_playlist_load runs the pairs.
+playlist_row() { # entries
+  local out ours ref
+  out=$("$build/bench_playlist_load" "$build/media" "$1" "$pairs" 2>/dev/null | tail -n 1)
+  read -r ours ref < <(sed -n 's|.*serial: \([0-9]*\) ms / \([0-9]*\) ms.*|\1 \2|p' <<<"$out")
+  line "$1-entry playlist loaded and shown" "$ours" "$ref" ms "<= 0.25 x gst-discoverer-1.0 serial"
+}
+row_playlist-100() { playlist_row 100; }
+row_playlist-1000() { playlist_row 1000; }
+row_playlist-10000() { playlist_row 10000; }
 
 # ---- the table -----------------------------------------------------------------------------
 

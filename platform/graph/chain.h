@@ -56,6 +56,9 @@ public:
     QString decoderName() const;
     // False on an analysis chain whose stream no decoder can read (a playback chain then fails).
     bool decodable() const;
+    // The chain's sink holds the stream's caps, or the stream ended: what an analysis reads of
+    // it is there.
+    bool settled() const { return ended_ || heldCaps(); }
     // The size of the decoded video (video chains), once known.
     QSize videoSize() const;
     // The chain's stream has ended (since the last flush).

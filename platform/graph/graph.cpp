@@ -26,6 +26,16 @@ std::atomic<int> pipelines{0};
 
 double seconds(gint64 ns) { return double(ns) / double(GST_SECOND); }
 
+// A sink added as the splitter shows its outputs may not have begun to preroll when the
+// pipeline first says it is ready: an analysis waits until each chain holds what it reads.
+bool chainsSettled(const detail::Branch& branch)
+{
+    for (const detail::Output* o : branch.outputs())
+        if (o->chain && !o->chain->settled())
+            return false;
+    return true;
+}
+
 } // namespace
 
 int livePipelines() { return pipelines; }
@@ -218,7 +228,8 @@ void Graph::build(Branch& branch, bool first)
                 return nothingToPlay = branch.allOutputsShown();
             if (eos_)
                 return true;
-            return prerolled() && (branch.announced() || Clock::now() - start > kAnnounceGrace);
+            return prerolled() && (!analysisOnly_ || chainsSettled(branch))
+                   && (branch.announced() || Clock::now() - start > kAnnounceGrace);
         },
         kRenderBound);
     const QString& path = branch.path();
