@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -39,27 +37,15 @@ struct Mesure : bench::Mesure {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::sansEcran();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString source = args.size() > 1 ? args[1] : QCoreApplication::applicationDirPath() + QStringLiteral("/media");
-    const int rounds = args.size() > 2 ? std::max(1, args[2].toInt()) : 5;
+    const int rounds = bench::nombre(args, 2, 5);
 
-    const QStringList kinds{"two_audio.avi", "two_mp3.avi", "video_only.avi", "program.mpg",
-                            "tone.wav", "tone.mp3", "tone.mp2"};
     QTemporaryDir copies(QDir::tempPath() + QStringLiteral("/lunavex-analysis-XXXXXX"));
-    QStringList files;
-    for (int i = 0; i < Nombre; ++i) {
-        const QString kind = kinds[i % kinds.size()];
-        const QString to = copies.filePath(QStringLiteral("%1_%2").arg(i, 3, 10, QChar('0')).arg(kind));
-        if (!QFile::copy(source + u'/' + kind, to)) {
-            std::fprintf(stderr, "cannot copy %s (make it with tools/make-media)\n", qPrintable(source + u'/' + kind));
-            return 1;
-        }
-        files += to;
-    }
-    const QString discoverer = QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0"));
+    const QStringList files = bench::copiesDesMedias(bench::dossierMedias(args), copies.path(), Nombre);
+    if (files.isEmpty())
+        return 1;
 
     forms::ScopedDialogHandler boxes;
     Mesure nous{{"Lire_Infos_Media, 100 files", {}}};
@@ -72,16 +58,8 @@ int main(int argc, char** argv)
             echecs += !Module_PlayList::Lire_Infos_Media(f);
         nous.ms.push_back(double(t.nsecsElapsed()) / 1e6);
 
-        if (discoverer.isEmpty())
-            continue;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        t.restart();
-        p.start(discoverer, files);
-        p.waitForFinished(-1);
-        eux.ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (p.exitCode() != 0)
-            std::fprintf(stderr, "gst-discoverer-1.0 ended with %d\n", p.exitCode());
+        if (const auto ms = bench::tempsDiscoverer(files))
+            eux.ms.push_back(*ms);
     }
     nous.print();
     if (eux.ms.empty())

@@ -1,18 +1,22 @@
 // Playing a medium the way the program does: started from the program's folder, the entry opened
 // and played by the playback engine into the video window, with the real video surface and sound
-// output. bench/playback.sh runs it under Xvfb beside gst-launch-1.0 playbin.
+// output. bench/compare.sh runs it under Xvfb beside gst-launch-1.0 playbin.
 //
 //   bench_playback FILE SECONDS        plays FILE for SECONDS, then ends (measured from outside)
-//   bench_playback --first-frame FILE RUNS
-//                                      the time from RenderFile to the first frame painted in
-//                                      the video window, RUNS times, and the median
-#include <algorithm>
+//   bench_playback --first-frame FILE  the time from the entry handed to the player to its first
+//                                      frame seen on screen in the video window
+//   bench_playback --first-frame-playbin FILE
+//                                      the same for playbin with the X image sink (the reference)
 #include <cstdio>
-#include <vector>
+#include <functional>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
+#include <QUrl>
 #include <QThread>
 #include <QTimer>
 
@@ -20,6 +24,7 @@
 #include "platform/forms/dispatch.h"
 #include "platform/forms/form.h"
 #include "platform/graph/capture.h"
+#include "platform/graph/gst_ptr.h"
 #include "player/Frm_Player.h"
 #include "player/Frm_display.h"
 #include "player/Module_Player.h"
@@ -38,22 +43,22 @@ public:
     }
 };
 
-// Notes the first paint of the video surface after `armed` is set.
-class PaintWatch : public QObject {
-public:
-    bool armed = false;
-    qint64 paintedAt = -1;
-    QElapsedTimer clock;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (armed && paintedAt < 0 && event->type() == QEvent::Paint
-            && watched->objectName() == QLatin1String("VideoSurface"))
-            paintedAt = clock.nsecsElapsed();
+// Whether the screen shows a picture inside `rect` (global pixels): the test pattern's bars give
+// several colours where an empty or black window gives one.
+bool Picture_On_Screen(const QRect& rect)
+{
+    if (rect.isEmpty())
         return false;
-    }
-};
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+    if (shot.isNull())
+        return false;
+    QSet<QRgb> colours;
+    for (int y = 1; y < 8; ++y)
+        for (int x = 1; x < 8; ++x)
+            colours.insert(shot.pixel(shot.width() * x / 8, shot.height() * y / 8));
+    return colours.size() >= 4;
+}
 
 // The entry of an MPEG-1 program stream with video and one sound, as the analysis finds it
 // (the clock ends the entry at its duration).
@@ -80,63 +85,97 @@ void Playlist_Of(const QString& file)
     Module_Player::Piste_Courante = 1;
 }
 
-void Run_Events_Until(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(500);
-    }
-}
-
 int Play(int seconds)
 {
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    watch.clock.start();
-    watch.armed = true;
+    QElapsedTimer clock;
+    clock.start();
     Module_Player::Lire_Entree_Courante();
     if (!Module_Player::Media_Ouvert())
         return 1;
-    const double opened = watch.clock.nsecsElapsed() / 1e6;
+    std::printf("opened and playing after %.1f ms\n", clock.nsecsElapsed() / 1e6);
     QTimer::singleShot(seconds * 1000, qApp, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
     std::printf("sound output: %s\n", qPrintable(graph::soundOutput()));
-    std::printf("opened and playing after %.1f ms; first paint of the video after %.1f ms\n", opened,
-                watch.paintedAt / 1e6);
     std::printf("position after %d s: %.2f s of %.2f s\n", seconds, Module_Player::Media_Position.CurrentPosition(),
                 Module_Player::Duree_Media);
     Module_Player::Liberer_Graphe();
     return status;
 }
 
-int First_Frame(const QString& file, int runs)
+// Polls the screen until `where()` shows a picture; the time since `clock` started, or -1.
+double Until_On_Screen(const QElapsedTimer& clock, const std::function<QRect()>& where)
 {
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        graph::CaptureRenderers capture;  // counts the frames that reach the renderer
-        watch.paintedAt = -1;
-        watch.clock.start();
-        watch.armed = false;
-        Module_Player::Ouvrir_Media(file);
-        if (!Module_Player::Media_Ouvert())
-            return 1;
-        const double rendered = watch.clock.nsecsElapsed() / 1e6;
-        Run_Events_Until([&] { return !capture.video().empty() && capture.video().front()->frames() > 0; }, 5000);
-        watch.armed = true;
-        Run_Events_Until([&] { return watch.paintedAt >= 0; }, 5000);
-        const double painted = watch.paintedAt / 1e6;
-        std::printf("run %d: RenderFile %.1f ms, first frame painted %.1f ms\n", i + 1, rendered, painted);
-        ms.push_back(painted);
-        Module_Player::Liberer_Graphe();
-        Run_Events_Until([] { return false; }, 100);
+    while (clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (Picture_On_Screen(where()))
+            return clock.nsecsElapsed() / 1e6;
+        QThread::usleep(500);
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("RenderFile to the first frame shown: median %.1f ms over %d runs\n", ms[ms.size() / 2], runs);
-    return 0;
+    return -1;
+}
+
+// The entry handed to the player until its first frame is seen on screen in the video window.
+int First_Frame(const QString& file)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Module_Player::Ouvrir_Media(file);
+    if (!Module_Player::Media_Ouvert())
+        return 1;
+    const double rendered = clock.nsecsElapsed() / 1e6;
+    const double shown = Until_On_Screen(clock, [] {
+        for (const QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("VideoSurface") && w->isVisible())
+                return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return QRect();
+    });
+    std::printf("RenderFile %.1f ms, first frame on screen %.1f ms\n", rendered, shown);
+    Module_Player::Liberer_Graphe();
+    return shown < 0 ? 1 : 0;
+}
+
+// The same for playbin with the X image sink, which opens its window at the top left corner at
+// the video's size (a 640 x 480 medium), and a fake sound sink on the clock. As the playlist has
+// analysed its entry before it is handed over, a first playbin prerolls the file unseen before
+// the clock starts, so that both sides begin with their plug-ins loaded and the file read once.
+int First_Frame_Playbin(const QString& file)
+{
+    using graph::gst_ptr;
+    gst_init(nullptr, nullptr);
+    auto make = [](const char* factory) {
+        return gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make(factory, nullptr))));
+    };
+    const QByteArray uri = QUrl::fromLocalFile(file).toEncoded();
+    auto playbin = [&](const char* videoSink, bool sync) {
+        gst_ptr<GstElement> bin = make("playbin");
+        const gst_ptr<GstElement> sound = make("fakesink");
+        const gst_ptr<GstElement> picture = make(videoSink);
+        if (!bin || !sound || !picture)
+            return gst_ptr<GstElement>();
+        g_object_set(sound.get(), "sync", sync, nullptr);
+        g_object_set(bin.get(), "uri", uri.constData(), "video-sink", picture.get(), "audio-sink", sound.get(),
+                     nullptr);
+        return bin;
+    };
+    {
+        const gst_ptr<GstElement> unseen = playbin("fakesink", false);
+        if (!unseen)
+            return 1;
+        gst_element_set_state(unseen.get(), GST_STATE_PAUSED);
+        gst_element_get_state(unseen.get(), nullptr, nullptr, 10 * GST_SECOND);
+        gst_element_set_state(unseen.get(), GST_STATE_NULL);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const gst_ptr<GstElement> seen = playbin("ximagesink", true);
+    if (!seen)
+        return 1;
+    gst_element_set_state(seen.get(), GST_STATE_PLAYING);
+    const double shown = Until_On_Screen(clock, [] { return QRect(0, 0, 640, 480); });
+    std::printf("playbin: first frame on screen %.1f ms\n", shown);
+    gst_element_set_state(seen.get(), GST_STATE_NULL);
+    return shown < 0 ? 1 : 0;
 }
 
 } // namespace
@@ -147,14 +186,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lunavex"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments().mid(1);
-    const bool firstFrame = !args.isEmpty() && args[0] == QLatin1String("--first-frame");
-    const QStringList rest = firstFrame ? args.mid(1) : args;
-    if (rest.size() != 2) {
-        std::fprintf(stderr, "usage: bench_playback FILE SECONDS | --first-frame FILE RUNS\n");
+    const QString mode = args.value(0);
+    if (args.size() == 2 && mode == QLatin1String("--first-frame-playbin"))
+        return First_Frame_Playbin(args[1]);
+    const bool firstFrame = args.size() == 2 && mode == QLatin1String("--first-frame");
+    if (!firstFrame && args.size() != 2) {
+        std::fprintf(stderr, "usage: bench_playback FILE SECONDS | --first-frame FILE | --first-frame-playbin FILE\n");
         return 2;
     }
-    const QString file = rest[0];
-    const int count = rest[1].toInt();
+    const QString file = args[firstFrame ? 1 : 0];
 
     forms::setDialogHandler(std::make_unique<Printed_Boxes>());
     int status = 1;
@@ -166,7 +206,7 @@ int main(int argc, char* argv[])
         // The opening animation would resize the video window while it plays.
         Frm_display->Timer_Display.setEnabled(false);
         Playlist_Of(file);
-        status = firstFrame ? First_Frame(file, count) : Play(count);
+        status = firstFrame ? First_Frame(file) : Play(args[1].toInt());
     });
     forms::UnloadAll();
     return status;

@@ -1,13 +1,17 @@
-// Reading and laying out a 5000-subtitle file, and the clock's search over it.
+// Reading and laying out a 5000-subtitle file beside measuring each of its lines once with one
+// font's metrics (the reference), in interleaved pairs, and the clock's search over the file.
 //
-//     build-<you>/bench_subtitles [runs]
+//     build-<you>/bench_subtitles [pairs]
 //
-// Prints the best and median time of each step over the runs (default 7).
+// Prints the best and median time of each over the pairs (default 7).
 #include "bench_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
 #include <QSize>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,27 +29,40 @@ namespace {
 
 constexpr int Nombre = 5000;
 
-// Subtitles two seconds apart: one or two lines, every seventh too wide for the screen.
+// The text of subtitle i, lines parted by '|': one or two lines, every seventh too wide for the
+// screen.
+QByteArray Texte(int i)
+{
+    switch (i % 7) {
+    case 0:
+        return "A much longer subtitle line that runs across the whole width of the screen and further still|"
+               "and its second line";
+    case 1:
+    case 4:
+        return "Subtitle number " + QByteArray::number(i);
+    default:
+        return "Line one of subtitle " + QByteArray::number(i) + "|line two, somewhat longer";
+    }
+}
+
+// Subtitles two seconds apart.
 QByteArray fichier()
 {
     QByteArray out = "[TITLE]\r\nBenchmark\r\n[AUTHOR]\r\nLunavex\r\n[DELAY]\r\n2\r\n[BEGIN]\r\n"
                      "******** START SCRIPT ********\r\n";
-    for (int i = 0; i < Nombre; ++i) {
-        out += '[' + runtime::ClockTextOf(2 * i + 1).toLatin1() + "]\r\n";
-        switch (i % 7) {
-        case 0:
-            out += "A much longer subtitle line that runs across the whole width of the screen and further still|"
-                   "and its second line\r\n";
-            break;
-        case 1:
-        case 4:
-            out += "Subtitle number " + QByteArray::number(i) + "\r\n";
-            break;
-        default:
-            out += "Line one of subtitle " + QByteArray::number(i) + "|line two, somewhat longer\r\n";
-        }
-    }
+    for (int i = 0; i < Nombre; ++i)
+        out += '[' + runtime::ClockTextOf(2 * i + 1).toLatin1() + "]\r\n" + Texte(i) + "\r\n";
     return out + "[END]\r\n";
+}
+
+// The reference: every line of the file measured once with one font's metrics.
+double Mesurer_Une_Fois(const QStringList& lignes, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double total = 0;
+    for (const QString& ligne : lignes)
+        total += metrics.horizontalAdvance(ligne);
+    return total;
 }
 
 struct Mesure : bench::Mesure {
@@ -81,8 +98,17 @@ int main(int argc, char** argv)
         return 1;
     f.close();
 
+    QStringList lignes;
+    for (int i = 0; i < Nombre; ++i)
+        lignes += QString::fromLatin1(Texte(i)).split(u'|');
+    QFont police(settings.Police);
+    police.setPointSizeF(settings.Taille);
+    police.setBold(settings.Gras);
+
     Mesure lecture{{"read and lay out 5000 subtitles", {}}};
+    Mesure reference{{"each line measured once, one metrics", {}}};
     Mesure recherche{{"search past the last subtitle (x1000)", {}}};
+    double largeurs = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -93,16 +119,21 @@ int main(int argc, char** argv)
         lecture.ms.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
+        largeurs += Mesurer_Une_Fois(lignes, police);
+        reference.ms.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
         int found = 0;
         for (int i = 0; i < 1000; ++i)
             found += Module_Subtitle::Chercher_ST_Suivant(QStringLiteral("09:00:00"));
         recherche.ms.push_back(t.nsecsElapsed() / 1e6);
-        if (found != 0)
+        if (found != 0 || largeurs <= 0)
             return 1;
     }
     std::printf("%zu records, file %lld bytes, %d runs\n", Module_Subtitle::Sous_Titres.size(),
                 static_cast<long long>(QFile(path).size()), runs);
     lecture.print();
+    reference.print();
     recherche.print();
     return 0;
 }

@@ -146,6 +146,7 @@ void Frm_Player_Window::Form_Load()
     Frm_display->Show();
     Frm_Rien->Show();
     Frm_PlayList.Load();
+    Module_Subtitle::Regler_Police_Mesure();
 
     // A level outside 0..6 has no picture: it is brought into that range.
     Volume = std::clamp<int32_t>(Module_Config::Config.Volume, 0, 6);

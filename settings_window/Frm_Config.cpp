@@ -114,6 +114,7 @@ void Frm_Config_Window::Valider()
         Module_Language::Traduire_Frm_PlayList();
     }
 
+    Module_Subtitle::Regler_Police_Mesure();
     if (Module_Subtitle::Affichage_ST) {
         Frm_Subtitle->Appliquer_Police_ST();
         const auto& playlist = Module_PlayList::Playlist;

@@ -70,7 +70,7 @@ void Frm_Subtitle_Window::Appliquer_Police_ST()
 {
     const int32_t couleur = Module_Config::Couleur_RGB(Reglages().Couleur);
     setBackColor(couleur);
-    Mettre_Police_ST(*Frm_PlayList);
+    Module_Subtitle::Regler_Police_Mesure();
     Mettre_Police_ST(Lbl_Subtitle);
     Lbl_Subtitle.setForeColor(couleur);
 }

@@ -54,6 +54,10 @@ void Afficher_Erreur_ST();
 std::int16_t Position_Separateur(const QString& Ligne);
 void Decouper_Texte_ST(const QString& Ligne, int Index);
 double Calculer_Position_X(const QString& Ligne, int Index);
+// Gives the measuring font (the playlist window's) the subtitle look of the settings: face, size,
+// boldness and italics. Done once the settings are read and whenever the settings window commits,
+// so that every line is measured in the font the band draws with.
+void Regler_Police_Mesure();
 
 // Timing.
 int Chercher_ST_Suivant(const QString& Heure);

@@ -52,18 +52,35 @@ double Calculer_Position_X(const QString& Ligne, int Index)
     forms::Form& mesure = *Frm_PlayList;
     const double largeur_ecran = forms::Screen::Width() / forms::Screen::TwipsPerPixelX();
 
-    while (mesure.TextWidth(Ligne) > largeur_ecran && mesure.FontSize() >= 8)
+    // The line is measured once at each size tried; the last width serves for the centring.
+    double largeur = mesure.TextWidth(Ligne);
+    while (largeur > largeur_ecran && mesure.FontSize() >= 8) {
         mesure.setFontSize(mesure.FontSize() - 1);
+        largeur = mesure.TextWidth(Ligne);
+    }
 
     const float taille = mesure.FontSize();
-    if (st.Taille_ST == 0 || taille < st.Taille_ST)
+    if (st.Taille_ST == 0 || taille < st.Taille_ST) {
         st.Taille_ST = runtime::ToInt16(taille);
-    else
+    } else if (taille != st.Taille_ST) {
         mesure.setFontSize(st.Taille_ST);
+        largeur = mesure.TextWidth(Ligne);
+    }
 
-    const double x = largeur_ecran / 2 - mesure.TextWidth(Ligne) / 2;
+    const double x = largeur_ecran / 2 - largeur / 2;
     mesure.setFontSize(Module_Config::Config.Sous_Titrage.Taille);
     return x;
+}
+
+void Regler_Police_Mesure()
+{
+    const Module_Config::Type_Config_ST& reglages = Module_Config::Config.Sous_Titrage;
+    forms::StdFont police = Frm_PlayList->Font();
+    police.Name = reglages.Police;
+    police.Size = reglages.Taille;
+    police.Bold = reglages.Gras;
+    police.Italic = reglages.Italique;
+    Frm_PlayList->setFont(police);
 }
 
 } // namespace Module_Subtitle

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace forms {
 
@@ -36,6 +38,33 @@ QFont ToQFont(const StdFont& font)
     f.setUnderline(font.Underline);
     f.setStrikeOut(font.Strikethrough);
     return f;
+}
+
+namespace {
+
+// The fonts measured last: a layout measures with a handful of fonts (one face at a few sizes),
+// so a short list searched from its newest entry finds them at once. Entries are dropped oldest
+// first, which leaves the others where they are.
+template <class Key, class Make>
+const QFontMetricsF& Kept(const Key& key, Make qfont)
+{
+    constexpr size_t Kept_Fonts = 32;
+    static std::deque<std::pair<Key, QFontMetricsF>> kept;
+    const auto found = std::find_if(kept.rbegin(), kept.rend(), [&](const auto& e) { return e.first == key; });
+    if (found != kept.rend())
+        return found->second;
+    if (kept.size() == Kept_Fonts)
+        kept.pop_front();
+    return kept.emplace_back(key, QFontMetricsF(qfont(key))).second;
+}
+
+} // namespace
+
+const QFontMetricsF& MetricsOf(const StdFont& font) { return Kept(font, ToQFont); }
+
+const QFontMetricsF& MetricsOf(const QFont& font)
+{
+    return Kept(font, [](const QFont& f) { return f; });
 }
 
 bool IsSymbolArrowFont(const QString& faceName)

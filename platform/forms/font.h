@@ -3,6 +3,7 @@
 // whatever the screen reports (pixel size = points x 4 / 3), so that captions fit layouts given
 // in pixels. "Arial" resolves to Liberation Sans and "MS Sans Serif" to a sans font.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 namespace forms {
@@ -55,6 +56,12 @@ int FontPixelSize(double points);
 QString ResolveFamily(const QString& faceName);
 // The Qt font that draws `font`.
 QFont ToQFont(const StdFont& font);
+// The metrics of the Qt font that draws `font`, made once for each font (face, size, weight,
+// styles) and kept for the next measurements (UI thread only; the reference holds until the
+// next call).
+const QFontMetricsF& MetricsOf(const StdFont& font);
+// The metrics of a Qt font, kept in the same way.
+const QFontMetricsF& MetricsOf(const QFont& font);
 // Whether a face is the symbol font whose "5" and "6" are drawn as up and down triangles.
 bool IsSymbolArrowFont(const QString& faceName);
 

@@ -148,7 +148,9 @@ void Form::setBackColor(int32_t rgb) { backColor_ = rgb; update(); }
 
 float Form::TextWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(ToQFont(Font()));
+    const QFontMetricsF& metrics = MetricsOf(Font());
+    if (!text.contains(u'\n'))
+        return static_cast<float>(metrics.horizontalAdvance(text));
     qreal widest = 0;
     for (const QString& line : text.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));

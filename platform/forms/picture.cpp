@@ -1,10 +1,16 @@
 #include "platform/forms/picture.h"
 
+#include <cstring>
+
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QtEndian>
 
 #include "platform/forms/app.h"
 #include "platform/forms/raise.h"
@@ -15,13 +21,63 @@ namespace {
 constexpr int FileNotFound = 53;
 constexpr int InvalidPicture = 481;
 
+// A rasterised picture: this magic, the width and the height (32-bit little-endian), then the
+// rows of premultiplied 32-bit ARGB pixels exactly as QImage holds them, so that the picture reads
+// back with the very pixels it was drawn with.
+constexpr char RasterMagic[8] = {'L', 'V', 'X', 'P', 'I', 'X', '0', '1'};
+constexpr qsizetype RasterHeader = sizeof RasterMagic + 8;
+
 void requireFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         RaiseFailure(FileNotFound, QStringLiteral("File not found: ") + path);
 }
 
-StdPicture renderSvg(const QString& path, QSize size)
+QString skinFile(const QString& name) { return App::Path() + QStringLiteral("/skin/") + name + QStringLiteral(".svg"); }
+
+// The raster made from `svg` when it is there, no older than the SVG, readable and, when `size` is
+// valid, of that size; a null image otherwise.
+QImage readRaster(const QString& svg, QSize size)
+{
+    const QString path = RasterPathOf(svg);
+    const QFileInfo raster(path);
+    if (!raster.isFile() || raster.lastModified() < QFileInfo(svg).lastModified())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() < RasterHeader || std::memcmp(bytes.constData(), RasterMagic, sizeof RasterMagic) != 0)
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bytes.constData()) + sizeof RasterMagic;
+    const qint32 width = qFromLittleEndian<qint32>(header);
+    const qint32 height = qFromLittleEndian<qint32>(header + 4);
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384
+        || bytes.size() - RasterHeader != qsizetype(width) * height * 4
+        || (size.isValid() && size != QSize(width, height)))
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + RasterHeader + qsizetype(y) * width * 4,
+                    size_t(width) * 4);
+    return image;
+}
+
+StdPicture skinPicture(const QString& name, QSize size)
+{
+    const QString svg = skinFile(name);
+    requireFile(svg);
+    QImage image = readRaster(svg, size);
+    if (image.isNull())
+        image = RenderSvg(svg, size);
+    return StdPicture(QPixmap::fromImage(std::move(image)));
+}
+
+} // namespace
+
+QImage RenderSvg(const QString& path, QSize size)
 {
     requireFile(path);
     QSvgRenderer renderer(path);
@@ -36,27 +92,40 @@ StdPicture renderSvg(const QString& path, QSize size)
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    return StdPicture(QPixmap::fromImage(std::move(image)));
+    return image;
 }
 
-} // namespace
-
-StdPicture LoadSkinPicture(const QString& name)
+QString RasterPathOf(const QString& svg)
 {
-    return renderSvg(App::Path() + QStringLiteral("/skin/") + name + QStringLiteral(".svg"), QSize());
+    return svg.left(svg.size() - 4) + QStringLiteral(".raster");
 }
 
-StdPicture LoadSkinPicture(const QString& name, QSize size)
+bool WriteRaster(const QImage& picture, const QString& path)
 {
-    return renderSvg(App::Path() + QStringLiteral("/skin/") + name + QStringLiteral(".svg"), size);
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    uchar header[8];
+    qToLittleEndian<qint32>(image.width(), header);
+    qToLittleEndian<qint32>(image.height(), header + 4);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(RasterMagic, sizeof RasterMagic);
+    f.write(reinterpret_cast<const char*>(header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        f.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
+    return f.commit();
 }
+
+StdPicture LoadSkinPicture(const QString& name) { return skinPicture(name, QSize()); }
+
+StdPicture LoadSkinPicture(const QString& name, QSize size) { return skinPicture(name, size); }
 
 StdPicture LoadPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return renderSvg(path, QSize());
+        return StdPicture(QPixmap::fromImage(RenderSvg(path, QSize())));
     requireFile(path);
     QImageReader reader(path);
     QImage image = reader.read();

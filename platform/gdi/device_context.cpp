@@ -180,7 +180,7 @@ BOOL TextOutA(HDC dc, int32_t x, int32_t y, const QString& text, int32_t count)
     if (shown.isEmpty())
         return 1;
     const QFont font = fontOf(*c);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF& metrics = forms::MetricsOf(font);
     c->path.addText(QPointF(x, y + metrics.ascent()), font, shown);
     return 1;
 }

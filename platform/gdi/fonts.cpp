@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QFontMetricsF>
-
 #include "platform/forms/font.h"
 #include "platform/gdi/object_table.h"
 
@@ -17,7 +15,7 @@ int pixelSizeForCell(const QString& family, int cell)
 {
     QFont probe(family);
     probe.setPixelSize(100);
-    const QFontMetricsF m(probe);
+    const QFontMetricsF& m = forms::MetricsOf(probe);
     const double ratio = 100.0 / std::max(1.0, m.ascent() + m.descent());
     return std::max(1, static_cast<int>(std::nearbyint(cell * ratio)));
 }

@@ -26,13 +26,23 @@ std::atomic<int> pipelines{0};
 
 double seconds(gint64 ns) { return double(ns) / double(GST_SECOND); }
 
+// A sink added as the splitter shows its outputs may not have begun to preroll when the
+// pipeline first says it is ready: an analysis waits until each chain holds what it reads.
+bool chainsSettled(const detail::Branch& branch)
+{
+    for (const detail::Output* o : branch.outputs())
+        if (o->chain && !o->chain->settled())
+            return false;
+    return true;
+}
+
 } // namespace
 
 int livePipelines() { return pipelines; }
 
 namespace detail {
 
-Graph::Graph()
+Graph::Graph(bool analysisOnly) : analysisOnly_(analysisOnly)
 {
     ensureGStreamer();
     pipeline_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
@@ -41,11 +51,15 @@ Graph::Graph()
     gst_pipeline_use_clock(GST_PIPELINE(pipeline_.get()), clock);
     gst_object_unref(clock);
     bus_ = gst_ptr<GstBus>::adopt(gst_element_get_bus(pipeline_.get()));
-    watch_ = gst_bus_add_watch(bus_.get(), &Graph::onBusMessage, this);
     setup_.pipeline = pipeline_.get();
-    setup_.capture = activeCapture();
-    setup_.display = &display_;
     setup_.gain = &gain_;
+    setup_.analysisOnly = analysisOnly;
+    // An analysis reads its messages itself, on the thread that runs it.
+    if (!analysisOnly) {
+        watch_ = gst_bus_add_watch(bus_.get(), &Graph::onBusMessage, this);
+        setup_.capture = activeCapture();
+        setup_.display = &display_;
+    }
     ++pipelines;
 }
 
@@ -214,7 +228,8 @@ void Graph::build(Branch& branch, bool first)
                 return nothingToPlay = branch.allOutputsShown();
             if (eos_)
                 return true;
-            return prerolled() && (branch.announced() || Clock::now() - start > kAnnounceGrace);
+            return prerolled() && (!analysisOnly_ || chainsSettled(branch))
+                   && (branch.announced() || Clock::now() - start > kAnnounceGrace);
         },
         kRenderBound);
     const QString& path = branch.path();
@@ -226,6 +241,10 @@ void Graph::build(Branch& branch, bool first)
         fail(ErrRenderTimeout, QStringLiteral("%1 cannot be played: it was not ready within %2 seconds.")
                                    .arg(path)
                                    .arg(kRenderBound.count() / 1000));
+    // Where playback would find no decoder, the analysis fails as playback would.
+    for (const Output* o : branch.outputs())
+        if (o->chain && !o->chain->decodable())
+            fail(ErrCannotRender, QStringLiteral("%1 cannot be played: no decoder reads one of its streams.").arg(path));
 }
 
 // Control and position --------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The start-up sequence of the control window with valid files, and the start-ups that fail.
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "dialogs/Module_Interface.h"
 #include "localisation/Module_Config.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/font.h"
 #include "player/Frm_Player.h"
 #include "player/Frm_Rien.h"
 #include "player/Frm_display.h"
@@ -260,6 +262,28 @@ TEST_F(Startup, TheCloseLabelWritesTheSettingsAndEnds)
     EXPECT_FALSE(player.Visible());
     EXPECT_FALSE(Frm_display.ifLoaded()->Visible());
     EXPECT_FALSE(Frm_Rien.ifLoaded()->Visible());
+}
+
+// The first subtitle of the first file read after the start-up is measured in the font the band
+// draws with: the settings' face, boldness and size (28 here), like every later one.
+TEST_F(Startup, FirstSubtitleReadIsLaidOutInTheSettingsFont)
+{
+    replaceLine("lunav.ini", 14, " 28 ");
+    ASSERT_TRUE(startUp());
+    write("film.sub", "[TITLE]\r\nFilm\r\n[AUTHOR]\r\nSomeone\r\n[DELAY]\r\n2\r\n[BEGIN]\r\n"
+                      "******** START SCRIPT ********\r\n[00:00:01]\r\nHello there\r\n"
+                      "[00:00:05]\r\nHello there\r\n[END]\r\n");
+    ASSERT_TRUE(Module_Subtitle::Charger_Sous_Titres(path("film.sub")));
+    ASSERT_GE(Module_Subtitle::Sous_Titres.size(), 3u);
+
+    // 1024 pixels wide; the text in bold Arial at 28 points.
+    const double width = forms::MetricsOf(forms::ArialFont(28, true)).horizontalAdvance("Hello there");
+    const auto centred = static_cast<int16_t>(std::nearbyint(512 - width / 2));
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Module_Subtitle::Sous_Titres[i].Taille_ST, 28);
+        EXPECT_EQ(Module_Subtitle::Sous_Titres[i].X_Ligne1, centred);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
 #include "player/Module_Player.h"
+#include "playlist/Frm_PlayList.h"
+#include "subtitles/Module_Subtitle.h"
 #include "settings_fixture.h"
 
 namespace settings_test {
@@ -80,6 +82,26 @@ TEST_F(Settings, TheColourKeepsTheChosenStyleAndACancelledFontBringsBackTheStore
     EXPECT_TRUE(st.Gras);
     EXPECT_FALSE(st.Italique);
     EXPECT_EQ(st.Couleur, Valeur_Couleur(Bleu));
+}
+
+// The look committed becomes the measuring font's at once, subtitles shown or not, so the next
+// file read is laid out in it.
+TEST_F(Settings, TheCommittedLookBecomesTheMeasuringFont)
+{
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        Module_Subtitle::Affichage_ST = shown;
+        Frm_Config_Window& w = open();
+        boxes->fontAnswers.push_back(police("DejaVu Serif", shown ? 18 : 26, false, true));
+        click(w.Lbl_ST);
+        click(w.Img_Btn(0));
+        const forms::StdFont& mesure = Frm_PlayList->Font();
+        EXPECT_EQ(mesure.Name, "DejaVu Serif");
+        EXPECT_EQ(mesure.Size, shown ? 18.0f : 26.0f);
+        EXPECT_FALSE(mesure.Bold);
+        EXPECT_TRUE(mesure.Italic);
+    }
+    Module_Subtitle::Affichage_ST = false;
 }
 
 TEST_F(Settings, AColourIsTakenAfterACancelAndOnlyTheLeftButtonOpensTheDialog)

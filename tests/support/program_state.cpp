@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "player/Module_Player.h"
+#include "playlist/Analyses_En_Avance.h"
 #include "playlist/Module_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -87,6 +88,7 @@ void resetPlaylist()
     Info_Audio_Present = false;
     Info_Video_Presente = false;
     Info_Asso_Audio = false;
+    Reinitialiser_Analyses();
 }
 
 void resetSubtitle()

@@ -1,9 +1,14 @@
 // Labels, pictures, fonts and control arrays.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "support/failure_number.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -144,6 +149,65 @@ TEST(Pictures, SkinPicturesAtTheirOwnSizeOrAGivenOne)
     const QImage img = own.pixmap().toImage();
     EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(img.pixel(24, 12)), 255);
+}
+
+// The raster the build writes beside a skin SVG is read in place of drawing it, pixel for pixel;
+// a raster older than its SVG, damaged, or of another size than the one asked is passed over and
+// the SVG drawn.
+TEST(Pictures, TheRasterBesideTheSvgIsReadInsteadOfDrawingIt)
+{
+    QTemporaryDir dir;
+    App::setPath(dir.path());
+    QDir().mkpath(dir.path() + "/skin");
+    const QString svg = dir.path() + "/skin/sample.svg";
+    const QString raster = RasterPathOf(svg);
+    ASSERT_TRUE(QFile::copy(test_support::source("skin/sample.svg"), svg));
+    auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const QImage drawn = pixels(RenderSvg(svg, QSize()));
+    QImage marked = drawn;
+    marked.fill(qRgba(200, 0, 0, 255));
+    ASSERT_TRUE(WriteRaster(drawn, raster));
+    EXPECT_EQ(pixels(LoadSkinPicture(QStringLiteral("sample")).pixmap().toImage()), drawn);
+
+    const QDateTime svgTime = QFileInfo(svg).lastModified();
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        QSize asked;
+        bool fromRaster;
+    } cases[] = {
+        {"a raster of other pixels is read as it stands", [&] { WriteRaster(marked, raster); }, QSize(), true},
+        {"at the size asked when it is the raster's", [&] { WriteRaster(marked, raster); }, QSize(48, 24), true},
+        {"another size is drawn", [&] { WriteRaster(marked, raster); }, QSize(96, 48), false},
+        {"an older raster is drawn over",
+         [&] {
+             WriteRaster(marked, raster);
+             QFile f(raster);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(svgTime.addSecs(-10), QFileDevice::FileModificationTime));
+         },
+         QSize(), false},
+        {"a damaged raster is drawn over",
+         [&] {
+             WriteRaster(marked, raster);
+             QFile f(raster);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.resize(f.size() - 1);
+         },
+         QSize(), false},
+        {"no raster is drawn", [&] { QFile::remove(raster); }, QSize(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const QImage shown = pixels((c.asked.isValid() ? LoadSkinPicture(QStringLiteral("sample"), c.asked)
+                                                       : LoadSkinPicture(QStringLiteral("sample")))
+                                        .pixmap()
+                                        .toImage());
+        const QImage expected = c.fromRaster ? marked : pixels(RenderSvg(svg, c.asked));
+        EXPECT_EQ(shown, expected);
+    }
+    App::setPath(QCoreApplication::applicationDirPath());
 }
 
 TEST(Pictures, MissingOrBrokenFilesAreFailures)
