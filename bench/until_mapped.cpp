@@ -22,9 +22,26 @@ struct Free {
 template <class T>
 using Reply = std::unique_ptr<T, Free>;
 
+// The connection to the display; a loaded server may refuse it for a moment, so it is tried
+// for up to a second.
 struct Connection {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    ~Connection() { xcb_disconnect(c); }
+    xcb_connection_t* c = nullptr;
+    Connection()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            c = xcb_connect(nullptr, nullptr);
+            if (!xcb_connection_has_error(c))
+                return;
+            xcb_disconnect(c);
+            c = nullptr;
+            poll(nullptr, 0, 50);
+        }
+    }
+    ~Connection()
+    {
+        if (c)
+            xcb_disconnect(c);
+    }
 };
 
 bool Has_Size(xcb_connection_t* c, xcb_window_t window, int width, int height)
@@ -43,7 +60,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Connection x;
-    if (xcb_connection_has_error(x.c)) {
+    if (!x.c) {
         std::fprintf(stderr, "bench_until_mapped: no X display\n");
         return 1;
     }
