@@ -28,7 +28,7 @@ rows=("${all_rows[@]}")
 seconds=20
 media=$build/media/bench
 
-for tool in Xvfb xdotool gst-launch-1.0 /usr/bin/time; do
+for tool in Xvfb gst-launch-1.0 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -71,13 +71,13 @@ make_media() {
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "nan"}'; }
 
-printf_row='| %-52s | %12s | %12s | %7s | %-40s |\n'
+printf_row='| %-52s | %12s | %12s | %7s | %-44s |\n'
 header() {
   # shellcheck disable=SC2059
   printf "$printf_row" measure Lunavex reference ratio goal
   # shellcheck disable=SC2059
   printf "$printf_row" "$(printf -- '-%.0s' {1..52})" "------------" "------------" "-------" \
-    "$(printf -- '-%.0s' {1..40})"
+    "$(printf -- '-%.0s' {1..44})"
 }
 line() { # measure, ours, reference, unit, goal
   local ratio
@@ -133,24 +133,9 @@ row_first-frame() {
   line "playlist handled -> first frame on screen (640x480)" "$ours" "$ref" ms "<= 1.0 x playbin"
 }
 
-# Milliseconds from starting a program until a visible 600 x 133 window named NAME is mapped.
-until_mapped() { # name, command...
-  local name=$1 start end pid id
-  shift
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  while :; do
-    for id in $(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null); do
-      xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 600x133' && break 2
-    done
-    kill -0 "$pid" 2>/dev/null || { echo "$* ended before showing its window" >&2; return 1; }
-    sleep 0.002
-  done
-  end=$(date +%s%N)
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo $(((end - start) / 1000000))
+# Milliseconds from starting a program until the X server maps its 600 x 133 window.
+until_mapped() { # command...
+  "$build/bench_until_mapped" 600x133 "$@"
 }
 
 row_startup() {
@@ -158,12 +143,12 @@ row_startup() {
   local folder=$tmp/program i ours ref
   mkdir -p "$folder"
   cp "$build/lunavex" "$build/Lang.ini" "$folder/"
-  [ -d "$build/skin" ] && cp -r "$build/skin" "$folder/"
+  [ -d "$build/skin" ] && cp -rp "$build/skin" "$folder/"
   : >"$tmp/ours" && : >"$tmp/ref"
   for ((i = 0; i < pairs; i++)); do
     cp "$root/data/lunav.ini" "$folder/lunav.ini"
-    until_mapped Lunavex "$folder/lunavex" >>"$tmp/ours"
-    until_mapped "Bare window" "$build/bench_bare_window" >>"$tmp/ref"
+    until_mapped "$folder/lunavex" >>"$tmp/ours"
+    until_mapped "$build/bench_bare_window" >>"$tmp/ref"
   done
   ours=$(median <"$tmp/ours") ref=$(median <"$tmp/ref")
   line "start-up to the control window mapped" "$ours" "$ref" ms "<= 1.5 x a bare Qt 600x133 window"

@@ -7,6 +7,7 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
@@ -130,8 +131,17 @@ int main(int argc, char** argv)
         if (found != 0 || largeurs <= 0)
             return 1;
     }
-    std::printf("%zu records, file %lld bytes, %d runs\n", Module_Subtitle::Sous_Titres.size(),
-                static_cast<long long>(QFile(path).size()), runs);
+    // A digest of every record's layout, to compare two builds' results.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const Module_Subtitle::Type_Sous_Titre& st : Module_Subtitle::Sous_Titres)
+        digest.addData(QStringLiteral("%1|%2|%3|%4|%5\n")
+                           .arg(st.Ligne1, st.Ligne2)
+                           .arg(st.X_Ligne1)
+                           .arg(st.X_Ligne2)
+                           .arg(st.Taille_ST)
+                           .toUtf8());
+    std::printf("%zu records, file %lld bytes, %d pairs, layout digest %s\n", Module_Subtitle::Sous_Titres.size(),
+                static_cast<long long>(QFile(path).size()), runs, digest.result().toHex().constData());
     lecture.print();
     reference.print();
     recherche.print();

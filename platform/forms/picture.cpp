@@ -27,21 +27,21 @@ constexpr int InvalidPicture = 481;
 constexpr char RasterMagic[8] = {'L', 'V', 'X', 'P', 'I', 'X', '0', '1'};
 constexpr qsizetype RasterHeader = sizeof RasterMagic + 8;
 
-void requireFile(const QString& path)
+void requireFile(const QFileInfo& file)
 {
-    if (!QFileInfo(path).isFile())
-        RaiseFailure(FileNotFound, QStringLiteral("File not found: ") + path);
+    if (!file.isFile())
+        RaiseFailure(FileNotFound, QStringLiteral("File not found: ") + file.filePath());
 }
 
 QString skinFile(const QString& name) { return App::Path() + QStringLiteral("/skin/") + name + QStringLiteral(".svg"); }
 
 // The raster made from `svg` when it is there, no older than the SVG, readable and, when `size` is
 // valid, of that size; a null image otherwise.
-QImage readRaster(const QString& svg, QSize size)
+QImage readRaster(const QFileInfo& svg, QSize size)
 {
-    const QString path = RasterPathOf(svg);
+    const QString path = RasterPathOf(svg.filePath());
     const QFileInfo raster(path);
-    if (!raster.isFile() || raster.lastModified() < QFileInfo(svg).lastModified())
+    if (!raster.isFile() || raster.lastModified() < svg.lastModified())
         return {};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -67,11 +67,11 @@ QImage readRaster(const QString& svg, QSize size)
 
 StdPicture skinPicture(const QString& name, QSize size)
 {
-    const QString svg = skinFile(name);
+    const QFileInfo svg(skinFile(name));
     requireFile(svg);
     QImage image = readRaster(svg, size);
     if (image.isNull())
-        image = RenderSvg(svg, size);
+        image = RenderSvg(svg.filePath(), size);
     return StdPicture(QPixmap::fromImage(std::move(image)));
 }
 
@@ -79,7 +79,7 @@ StdPicture skinPicture(const QString& name, QSize size)
 
 QImage RenderSvg(const QString& path, QSize size)
 {
-    requireFile(path);
+    requireFile(QFileInfo(path));
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         RaiseFailure(InvalidPicture, QStringLiteral("Invalid picture: ") + path);
@@ -126,7 +126,7 @@ StdPicture LoadPicture(const QString& path)
         return {};
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return StdPicture(QPixmap::fromImage(RenderSvg(path, QSize())));
-    requireFile(path);
+    requireFile(QFileInfo(path));
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())

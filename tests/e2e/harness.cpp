@@ -177,9 +177,12 @@ ProgramFolder::ProgramFolder()
     copyFile(source + "/data/Lang.ini", path("Lang.ini"));
     copyFile(source + "/data/lunav.ini", path("lunav.ini"));
     QDir(dir_.path()).mkdir("skin");
-    const QDir skin(source + "/skin");
-    for (const QString& svg : skin.entryList({"*.svg"}, QDir::Files))
-        copyFile(skin.filePath(svg), path("skin/" + svg));
+    // The skin as the build leaves it beside the program: the SVGs, then the rasters drawn from
+    // them (copied after, so that they are not older than their SVGs).
+    const QDir skin(QFileInfo(LUNAVEX_EXECUTABLE).absolutePath() + "/skin");
+    for (const char* kind : {"*.svg", "*.raster"})
+        for (const QString& file : skin.entryList({kind}, QDir::Files))
+            copyFile(skin.filePath(file), path("skin/" + file));
 }
 
 QByteArray ProgramFolder::read(const QString& name) const
