@@ -10,7 +10,7 @@ xvfb_start() {
   local number address
   # Each writes what it took (display number, bus address) to descriptor 3.
   mkfifo "$1/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$1/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -noreset -nolisten tcp 3>"$1/display" 2>/dev/null &
   xvfb_pid=$!
   read -r number <"$1/display"
   export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
