@@ -4,6 +4,7 @@
 //
 //     lunavex [PLAYLIST] [--play]
 #include <QApplication>
+#include <QtGlobal>
 
 #include "platform/forms/dispatch.h"
 #include "platform/forms/form.h"
@@ -11,6 +12,11 @@
 
 int main(int argc, char* argv[])
 {
+    // Windows stand at the screen positions the program gives them, which Wayland does not
+    // allow: on a Wayland desktop the program runs through XWayland, unless the user chose a
+    // platform. Wayland stays the fallback where there is no X server at all.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunavex"));
     QApplication::setQuitOnLastWindowClosed(false);

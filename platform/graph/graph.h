@@ -22,7 +22,7 @@ namespace graph::detail {
 
 class Branch;
 
-class Graph : public std::enable_shared_from_this<Graph> {
+class Graph {
 public:
     Graph();
     ~Graph();
