@@ -46,16 +46,17 @@ QSize framesSize(GstElement* sink)
 
 void VideoOverlay::setWindow(uintptr_t window)
 {
-    window_ = window;
     std::lock_guard lock(mutex_);
+    window_ = window;
     if (sink_)
         gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink_.get()), window);
 }
 
 void VideoOverlay::attach(gst_ptr<GstElement> sink, gst_ptr<GstElement> size)
 {
-    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink.get()), window_);
     std::lock_guard lock(mutex_);
+    // Before the sink first needs a window: it never asks for one, nor makes one of its own.
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink.get()), window_);
     sink_ = std::move(sink);
     size_ = std::move(size);
     if (wanted_.isValid())

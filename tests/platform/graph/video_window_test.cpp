@@ -110,3 +110,23 @@ TEST(VideoWindow, UnknownOwnerIsRefused)
     control.RenderFile(media("video_only.avi"));
     EXPECT_EQ(graph_test::failureNumber([&] { IVideoWindow(control).Owner(0x7ffffff0); }), ErrInvalidArgument);
 }
+
+// The frames handed over share the decoded buffer's memory: an image kept by the capture stays
+// whole after its graph and every buffer of it are gone.
+TEST(VideoWindow, AKeptFrameOutlivesItsGraph)
+{
+    CaptureRenderers capture;
+    {
+        IMediaControl control = FilgraphManager();
+        control.RenderFile(media("video_only.avi"));
+        control.Run();
+        ASSERT_TRUE(waitUntil([&] { return !capture.video().empty() && capture.video().front()->frames() > 3; }, 3000));
+    }
+    const QImage kept = capture.video().front()->lastFrame();
+    ASSERT_EQ(kept.size(), QSize(160, 120));
+    EXPECT_TRUE(showsBars(kept, kept.rect()));
+    // A change to a copy leaves the kept frame as it was.
+    QImage changed = kept;
+    changed.fill(Qt::black);
+    EXPECT_TRUE(showsBars(capture.video().front()->lastFrame(), kept.rect()));
+}
