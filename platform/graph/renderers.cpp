@@ -170,8 +170,9 @@ gst_ptr<GstElement> makeOverlayRenderer(VideoOverlay& overlay)
     if (!sink)
         return sink;
     // The window's events reach the program through Qt, which asks for a new drawing when the
-    // window is uncovered.
-    g_object_set(sink.get(), "handle-events", FALSE, nullptr);
+    // window is uncovered: the sink needs no thread of its own watching the window (stopping
+    // one makes each release of the graph wait for its next wake-up, up to 50 ms).
+    g_object_set(sink.get(), "handle-events", FALSE, "handle-expose", FALSE, nullptr);
     if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink.get()), "force-aspect-ratio"))
         g_object_set(sink.get(), "force-aspect-ratio", FALSE, nullptr);
     if (!g_str_equal(factory, "ximagesink")) {
