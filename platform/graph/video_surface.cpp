@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QThread>
 
 #include "platform/graph/capture.h"
 #include "platform/graph/graph_error.h"
@@ -78,9 +79,11 @@ void VideoSurface::paintEvent(QPaintEvent*)
 
 VideoWindow::VideoWindow(FrameSink& frames) : frames_(frames)
 {
-    // GStreamer draws into a window of ours on an X display; the capturing renderers and the
-    // other platforms receive the frames through Qt.
-    overlay_ = qobject_cast<QApplication*>(QCoreApplication::instance())
+    // GStreamer draws into a window of ours on an X display; the capturing renderers, the other
+    // platforms and a graph made off the UI thread (which can make no window) receive the
+    // frames through Qt.
+    const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    overlay_ = app && app->thread() == QThread::currentThread()
                && QGuiApplication::platformName() == QLatin1String("xcb") && !activeCapture();
     if (overlay_)
         makeOverlaySurface();
