@@ -102,7 +102,10 @@ VideoWindow::~VideoWindow()
 void VideoWindow::makeOverlaySurface()
 {
     surface_ = new VideoSurface(nullptr, frames_, true);
-    surface_->beforeDestroy = [this] { makeOverlaySurface(); };
+    surface_->beforeDestroy = [this] {
+        if (!QCoreApplication::closingDown())
+            makeOverlaySurface();
+    };
     if (!geometry_.isEmpty())
         surface_->setGeometry(geometry_);
     applyCursor();
@@ -139,7 +142,7 @@ void VideoWindow::setOwner(forms::HWND owner)
         delete surface_.data();
         return;
     } else if (!surface_) {
-        surface_ = new VideoSurface(parent, frames_, false);
+        surface_ = new VideoSurface(parent, frames_, overlay_);
     } else {
         surface_->setParent(parent);
     }
