@@ -4,6 +4,7 @@
 //
 //     lunavex [PLAYLIST] [--play]
 #include <QApplication>
+#include <QtGlobal>
 
 #include "app/runtime_folder.h"
 #include "platform/forms/dispatch.h"
@@ -13,6 +14,11 @@
 int main(int argc, char* argv[])
 {
     const RuntimeFolder runtime;
+    // Windows stand at the screen positions the program gives them, which Wayland does not
+    // allow: on a Wayland desktop the program runs through XWayland, unless the user chose a
+    // platform. Wayland stays the fallback where there is no X server at all.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lunavex"));
     QApplication::setQuitOnLastWindowClosed(false);

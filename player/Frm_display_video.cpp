@@ -67,10 +67,10 @@ void Frm_display_Window::Passer_Plein_Ecran()
 
     // The screen's width at the video's aspect ratio, 4 pixels shorter, centred vertically.
     const double r = double(Largeur_Video_Sauvee) / double(Hauteur_Video_Sauvee);
-    video.Width(runtime::ToInt32(largeur / 15));
-    video.Height(runtime::ToInt32((largeur / r) / 15 - 4));
+    video.Width(runtime::ToInt32(largeur / forms::TwipsPerPixel));
+    video.Height(runtime::ToInt32((largeur / r) / forms::TwipsPerPixel - 4));
     const int32_t h = video.Height();
-    video.Top(runtime::ToInt32((hauteur / 15 - h) / 2));
+    video.Top(runtime::ToInt32((hauteur / forms::TwipsPerPixel - h) / 2));
     Module_Player::Plein_Ecran = true;
 }
 

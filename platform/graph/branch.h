@@ -24,7 +24,9 @@ struct Output {
     StreamKind kind;
     QString padName;
     std::unique_ptr<Chain> chain;  // the chain built for it (video and sound)
-    Chain* linked = nullptr;       // the chain it feeds now
+    // The chain it feeds now: set before the output is listed (under the branch's mutex), then
+    // read and changed on the UI thread only.
+    Chain* linked = nullptr;
     gulong dropProbe = 0;          // while it feeds none, its data is dropped here
     bool listed = true;            // one of the splitter's pins (else its data is dropped)
 };

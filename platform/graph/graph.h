@@ -22,7 +22,7 @@ namespace graph::detail {
 
 class Branch;
 
-class Graph : public std::enable_shared_from_this<Graph> {
+class Graph {
 public:
     // An analysis-only graph ends each stream at its parser and plays nothing; it may live on any
     // thread (one at a time) and takes no part in the UI thread's message loop.

@@ -1,7 +1,10 @@
 #include "platform/graph/video_surface.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QThread>
 
+#include "platform/graph/capture.h"
 #include "platform/graph/graph_error.h"
 
 namespace graph::detail {
@@ -33,15 +36,37 @@ QImage FrameSink::latest() const
     return latest_;
 }
 
-VideoSurface::VideoSurface(QWidget* owner, const FrameSink& frames) : QWidget(owner), frames_(frames)
+VideoSurface::VideoSurface(QWidget* owner, FrameSink& frames, bool overlay)
+    : QWidget(owner), frames_(frames), overlay_(overlay)
 {
     setObjectName(QStringLiteral("VideoSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&frames, &FrameSink::frameReady, this, qOverload<>(&QWidget::update));
+    if (!overlay) {
+        connect(&frames, &FrameSink::frameReady, this, qOverload<>(&QWidget::update));
+        return;
+    }
+    // A window of its own, which Qt neither paints nor fills: the sink draws the picture.
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    winId();
 }
+
+VideoSurface::~VideoSurface()
+{
+    if (beforeDestroy)
+        beforeDestroy();
+}
+
+QPaintEngine* VideoSurface::paintEngine() const { return overlay_ ? nullptr : QWidget::paintEngine(); }
 
 void VideoSurface::paintEvent(QPaintEvent*)
 {
+    if (overlay_) {
+        frames_.overlay().expose();
+        return;
+    }
     QPainter painter(this);
     const QImage frame = frames_.latest();
     if (frame.isNull()) {
@@ -52,15 +77,56 @@ void VideoSurface::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), frame);
 }
 
-VideoWindow::~VideoWindow() { delete surface_.data(); }
+VideoWindow::VideoWindow(FrameSink& frames) : frames_(frames)
+{
+    // GStreamer draws into a window of ours on an X display; the capturing renderers, the other
+    // platforms and a graph made off the UI thread (which can make no window) receive the
+    // frames through Qt.
+    const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    overlay_ = app && app->thread() == QThread::currentThread()
+               && QGuiApplication::platformName() == QLatin1String("xcb") && !activeCapture();
+    if (overlay_)
+        makeOverlaySurface();
+}
+
+VideoWindow::~VideoWindow()
+{
+    if (surface_)
+        surface_->beforeDestroy = nullptr;
+    delete surface_.data();
+}
+
+// The renderer is made while the file is opened, before the caller gives the surface an owner:
+// the window it draws into must stand from the start. An owner destroyed while the graph lives
+// takes the surface with it: a new one takes over before its window goes.
+void VideoWindow::makeOverlaySurface()
+{
+    surface_ = new VideoSurface(nullptr, frames_, true);
+    surface_->beforeDestroy = [this] {
+        if (!QCoreApplication::closingDown())
+            makeOverlaySurface();
+    };
+    if (!geometry_.isEmpty())
+        surface_->setGeometry(geometry_);
+    applyCursor();
+    frames_.overlay().setWindow(surface_->winId());
+}
+
+void VideoWindow::place()
+{
+    if (!surface_)
+        return;
+    surface_->setGeometry(geometry_);
+    if (overlay_)
+        frames_.overlay().resize(geometry_.size() * surface_->devicePixelRatio());
+}
 
 void VideoWindow::setNativeSize(QSize size)
 {
     if (sized_)
         return;
     geometry_.setSize(size);
-    if (surface_)
-        surface_->setGeometry(geometry_);
+    place();
 }
 
 void VideoWindow::setOwner(forms::HWND owner)
@@ -69,17 +135,23 @@ void VideoWindow::setOwner(forms::HWND owner)
     if (owner && !parent)
         throw Error(ErrInvalidArgument, QStringLiteral("No window has the handle %1.").arg(owner));
     owner_ = owner;
-    if (!parent) {
+    if (!parent && overlay_) {
+        surface_->hide();
+        surface_->setParent(nullptr);
+    } else if (!parent) {
         delete surface_.data();
         return;
-    }
-    if (!surface_)
-        surface_ = new VideoSurface(parent, frames_);
-    else
+    } else if (!surface_) {
+        surface_ = new VideoSurface(parent, frames_, overlay_);
+    } else {
         surface_->setParent(parent);
-    surface_->setGeometry(geometry_);
+    }
+    if (overlay_ && surface_->winId() != frames_.overlay().window())
+        frames_.overlay().setWindow(surface_->winId());
+    place();
     applyCursor();
-    surface_->show();
+    if (parent)
+        surface_->show();
 }
 
 void VideoWindow::setGeometry(const QRect& geometry)
@@ -87,8 +159,7 @@ void VideoWindow::setGeometry(const QRect& geometry)
     if (geometry.size() != geometry_.size())
         sized_ = true;
     geometry_ = geometry;
-    if (surface_)
-        surface_->setGeometry(geometry_);
+    place();
 }
 
 void VideoWindow::hideCursor(bool hide)

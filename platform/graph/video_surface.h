@@ -1,7 +1,10 @@
 #pragma once
-// Where the video is shown: the newest decoded frame, handed from the streaming thread to the UI
-// thread, and the child surface of the owner window that paints it at its place and size.
+// Where the video is shown: the child surface of the owner window, at its place and size. On an
+// X display GStreamer draws into the surface's native window itself; elsewhere (and when the
+// renderers capture) the newest decoded frame is handed from the streaming thread to the UI
+// thread and painted there.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include <QImage>
@@ -11,16 +14,19 @@
 #include <QWidget>
 
 #include "platform/forms/handles.h"
+#include "platform/graph/video_overlay.h"
 
 namespace graph::detail {
 
-// The newest frame of a video; push() may be called on any thread, frameReady is emitted on the
-// UI thread (one signal for any number of frames pushed meanwhile).
+// Where the frames of the shown video go: the newest frame (push() may be called on any thread,
+// frameReady is emitted on the UI thread, one signal for any number of frames pushed meanwhile),
+// or, when the overlay has a window, the sink drawing into it.
 class FrameSink : public QObject {
     Q_OBJECT
 public:
     void push(QImage frame);
     QImage latest() const;
+    VideoOverlay& overlay() { return overlay_; }
 
 signals:
     void frameReady();
@@ -29,26 +35,35 @@ private:
     mutable std::mutex mutex_;
     QImage latest_;
     bool pending_ = false;
+    VideoOverlay overlay_;
 };
 
-// The child widget of the owner that paints the newest frame, scaled to its size.
+// The child widget of the owner that paints the newest frame, scaled to its size; or, drawn in
+// by the overlay, a native window of its own that Qt leaves alone.
 class VideoSurface : public QWidget {
     Q_OBJECT
 public:
-    VideoSurface(QWidget* owner, const FrameSink& frames);
+    VideoSurface(QWidget* owner, FrameSink& frames, bool overlay);
+    ~VideoSurface() override;
+
+    // Called while the surface is being destroyed, its native window still standing.
+    std::function<void()> beforeDestroy;
+
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const FrameSink& frames_;
+    FrameSink& frames_;
+    bool overlay_;
 };
 
 // The graph's video window: owner, place and size, pointer; the surface exists while an owner
 // is set.
 class VideoWindow {
 public:
-    explicit VideoWindow(FrameSink& frames) : frames_(frames) {}
+    explicit VideoWindow(FrameSink& frames);
     ~VideoWindow();
     VideoWindow(const VideoWindow&) = delete;
     VideoWindow& operator=(const VideoWindow&) = delete;
@@ -66,8 +81,12 @@ public:
 
 private:
     void applyCursor();
+    void place();
+    // A native surface with no owner yet, whose window the overlay draws into.
+    void makeOverlaySurface();
 
     FrameSink& frames_;
+    bool overlay_ = false;
     QPointer<VideoSurface> surface_;
     forms::HWND owner_ = 0;
     int32_t style_ = 0;
