@@ -67,6 +67,19 @@ INSTANTIATE_TEST_SUITE_P(Media, EndOfMedia, ::testing::Values("tone.mp3", "progr
                              return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
                          });
 
+// A VBR MP3 without an index has its length estimated from the frames read so far, and the
+// estimate moves while it plays; the length first reported is the one a caller waits for, so the
+// end of the stream must read as at least that.
+TEST_F(Position, StreamWithAMovingLengthEstimateEndsAtTheLengthFirstReported)
+{
+    control.RenderFile(media("vbr_no_index.mp3"));
+    const double first = position.Duration();
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= first; }, 10000))
+        << "stopped at " << position.CurrentPosition() << " of " << first;
+    EXPECT_EQ(position.CurrentPosition(), position.Duration()) << "the position never passes the length";
+}
+
 TEST(PositionWithoutMedium, EmptyGraphIsAtZeroAndHasNoLength)
 {
     IMediaControl control = FilgraphManager();
