@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graph/automation.h"
+#include "playlist/Analyseur_Media.h"
 
 namespace Module_PlayList {
 
@@ -89,8 +90,11 @@ bool Ajouter_Media_Reussi(const QString& Fichier, const QStringList& Liste, int 
 
 // Media analysis.
 bool Lire_Infos_Media(const QString& Fichier);
-std::int16_t Compter_Streams_Audio();
-void Chercher_Type_Media();
+// The audio stream count of a graph's filters; sets the sound, video and type findings of
+// `Resultat` (through Chercher_Type_Media). Any thread.
+std::int16_t Compter_Streams_Audio(const std::vector<graph::IFilterInfo>& Filtres, Resultat_Analyse& Resultat);
+// "AVI", "MPEG", "WAV" or "Autre", from the first splitter or parser of the three known names.
+QString Chercher_Type_Media(const std::vector<graph::IFilterInfo>& Filtres);
 void Liberer_Infos_Media();
 void Afficher_Erreur_Media();
 // Info_Duree and its text Info_Duree_Texte from a duration in seconds, rounded to whole seconds

@@ -22,6 +22,7 @@
 #include "platform/runtime/letter_case.h"
 #include "platform/text/encoding.h"
 #include "platform/text/file_handle.h"
+#include "playlist/Analyses_En_Avance.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -77,6 +78,60 @@ QString Resoudre_Lecteur(const QString& media, bool& Changer_CD)
     return media;
 }
 
+// An M3U path, relative to the current folder unless it is absolute.
+QString Chemin_M3U(const QString& chemin)
+{
+    return chemin.startsWith(u'/') ? chemin : QDir::currentPath() + u'/' + chemin;
+}
+
+// The paths of an lvx audio value: none when it is empty; else split at every ";", empty pieces
+// included.
+QStringList Chemins_Audio(const QString& audio)
+{
+    return audio.isEmpty() ? QStringList() : audio.split(u';');
+}
+
+// The five lines of an lvx block, read with `lire`; false when the file ends inside it (a block
+// cut short adds nothing and sounds no beep).
+template <class Lire>
+bool Lire_Bloc(text::LineReader& fichier, std::array<QString, 5>& lignes, Lire lire)
+{
+    for (QString& ligne : lignes) {
+        if (fichier.atEnd())
+            return false;
+        ligne = lire();
+    }
+    return true;
+}
+
+// The media files that reading the playlist will analyse, in that order: each entry's medium,
+// then its associated audio files. Read from a reader of its own, silently: a line it cannot
+// read ends the list.
+QStringList Medias_A_Analyser(const QString& Fichier)
+{
+    QStringList medias;
+    try {
+        text::LineReader fichier(Fichier);
+        const auto lire = [&fichier] { return fichier.readLine(); };
+        const QString premiere = fichier.atEnd() ? QString() : runtime::UpperCase(lire());
+        if (premiere == QLatin1String("#EXTM3U")) {
+            while (!fichier.atEnd())
+                if (lire().startsWith(QLatin1String("#EXTINF")) && !fichier.atEnd())
+                    medias += Chemin_M3U(lire());
+        } else if (premiere == QLatin1String("#EXTLVX")) {
+            std::array<QString, 5> lignes;
+            while (!fichier.atEnd() && Lire_Bloc(fichier, lignes, lire)) {
+                bool changer_cd = false;
+                medias += Resoudre_Lecteur(lignes[2].mid(6), changer_cd);
+                medias += Chemins_Audio(lignes[3].mid(6));
+            }
+        }
+    } catch (const runtime::Failure&) {
+        // What was read so far is analysed ahead; the rest when it is asked for.
+    }
+    return medias;
+}
+
 void Lire_M3U()
 {
     auto& fichier = Handle_3().reader;
@@ -91,10 +146,7 @@ void Lire_M3U()
         // An announcement on the last line has no path: nothing to add.
         if (fichier.atEnd())
             return;
-        QString chemin = Lire_Ligne_Playlist();
-        if (!chemin.startsWith(u'/'))
-            chemin = QDir::currentPath() + u'/' + chemin;
-        Ajouter_Media(chemin, Bloc_Lvx.Liste_Audio, 0, false, titre, compteur, 1);
+        Ajouter_Media(Chemin_M3U(Lire_Ligne_Playlist()), Bloc_Lvx.Liste_Audio, 0, false, titre, compteur, 1);
     }
 }
 
@@ -104,13 +156,9 @@ void Lire_Lvx()
     int bloc = 0;
     while (!fichier.atEnd()) {
         ++bloc;
-        // A block cut short by the end of the file adds nothing and sounds no beep.
         std::array<QString, 5> lignes;
-        for (QString& ligne : lignes) {
-            if (fichier.atEnd())
-                return;
-            ligne = Lire_Ligne_Playlist();
-        }
+        if (!Lire_Bloc(fichier, lignes, &Lire_Ligne_Playlist))
+            return;
 
         if (runtime::UpperCase(lignes[0]) != QLatin1String("#TRACK"))
             forms::Beep();
@@ -120,9 +168,7 @@ void Lire_Lvx()
         // The key is compared upper-cased; the path keeps its case, which names the file.
         Bloc_Lvx.Sous_Titre = Valeur_Cle(lignes[4], QLatin1String("SOUST="));
 
-        Bloc_Lvx.Liste_Audio = QStringList{QString()};
-        if (!audio.isEmpty())
-            Bloc_Lvx.Liste_Audio += audio.split(u';');
+        Bloc_Lvx.Liste_Audio = QStringList{QString()} + Chemins_Audio(audio);
         const int nb_audio = static_cast<int>(Bloc_Lvx.Liste_Audio.size()) - 1;
 
         bool changer_cd = false;
@@ -161,6 +207,8 @@ void Charger_Playlist(const QString& Fichier)
     if (!fichier.isOpen())
         return;
     Fermeture_Playlist fermeture;
+    // The media are analysed ahead while the entries are read and added one by one.
+    const Lecture_En_Avance avance(Medias_A_Analyser(Fichier));
     try {
         const QString premiere = fichier.atEnd() ? QString() : runtime::UpperCase(Lire_Ligne_Playlist());
         if (premiere == QLatin1String("#EXTM3U"))

@@ -70,6 +70,7 @@ detail::Graph& GraphRef::graph() const
 }
 
 FilgraphManager::FilgraphManager() : GraphRef(std::make_shared<detail::Graph>()) {}
+AnalysisGraph::AnalysisGraph() : GraphRef(std::make_shared<detail::Graph>(true)) {}
 
 void IMediaControl::RenderFile(const QString& path) const { graph().renderFile(path); }
 void IMediaControl::Run() const { graph().run(); }

@@ -14,7 +14,7 @@
 // Filters and pins (IFilterInfo, IPinInfo) do not keep their graph alive: once every view of
 // the graph is released they fail with ErrGraphReleased.
 //
-// Every call comes from the UI thread. A failing call throws graph::Error, the program's
+// Every call comes from the UI thread (an AnalysisGraph's from the thread that uses it). A failing call throws graph::Error, the program's
 // runtime::Failure, with one of the numbers of graph_error.h.
 #include <cstdint>
 #include <memory>
@@ -108,6 +108,17 @@ protected:
 class FilgraphManager : public GraphRef {
 public:
     FilgraphManager();
+};
+
+// A new, empty graph that only analyses: RenderFile builds each file's source and splitter and,
+// for each stream, what tells its kind and size (a parser, no decoder), and stands ready without
+// playing anything. FilterCollection lists the same filters as a playback graph of the file
+// ("Video Renderer", "Default DirectSound Device"... with nothing rendering behind them);
+// Duration, VideoWidth and VideoHeight read as there. Unlike every other graph it may be made,
+// used and released on any thread, one thread at a time.
+class AnalysisGraph : public GraphRef {
+public:
+    AnalysisGraph();
 };
 
 class IMediaControl : public GraphRef {

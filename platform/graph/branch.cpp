@@ -164,7 +164,7 @@ void Branch::addOutput(GstPad* pad)
     // each on the MPEG splitter and the wave parser. Other outputs (subtitles...) are dropped.
     output->listed = plays;
     if (plays) {
-        output->chain = std::make_unique<Chain>(output->kind, setup_, notices_);
+        output->chain = std::make_unique<Chain>(output->kind, setup_, notices_, pad);
         if (!output->chain->input())
             output->chain.reset();
     }

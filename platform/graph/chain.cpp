@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/graph/codecs.h"
 #include "platform/graph/renderers.h"
 
 namespace graph::detail {
@@ -13,11 +14,28 @@ void ChainNotices::wake() const
                                                GST_OBJECT(pipeline), gst_structure_new_empty("lvx-wake")));
 }
 
-Chain::Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices)
-    : kind_(kind), notices_(notices)
+Chain::Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices, GstPad* feed)
+    : kind_(kind), analysisOnly_(setup.analysisOnly), notices_(notices)
 {
-    const bool video = kind == StreamKind::Video;
     bin_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_bin_new(nullptr))));
+    if (!(analysisOnly_ ? buildAnalysis(feed) : buildPlayback(setup)))
+        return;  // a plugin is missing: the chain stays empty and never prerolls
+
+    auto queueInput = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(queue_.get(), "sink"));
+    input_ = gst_ptr<GstPad>::ref(gst_ghost_pad_new("sink", queueInput.get()));
+    gst_element_add_pad(bin_.get(), input_.get());
+    inputProbe_ = gst_pad_add_probe(queueInput.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+                                    &Chain::onInputEvent, this, nullptr);
+    if (decoder_) {
+        g_signal_connect(decoder_.get(), "pad-added", G_CALLBACK(&Chain::onDecodedPad), this);
+        g_signal_connect(bin_.get(), "deep-element-added", G_CALLBACK(&Chain::onDeepElementAdded), this);
+    }
+    g_signal_connect(queue_.get(), "overrun", G_CALLBACK(&Chain::onOverrun), this);
+}
+
+bool Chain::buildPlayback(const ChainSetup& setup)
+{
+    const bool video = kind_ == StreamKind::Video;
     queue_ = makeElement("queue");
     decoder_ = makeElement("decodebin");
     convert_ = makeElement(video ? "videoconvert" : "audioconvert");
@@ -30,7 +48,7 @@ Chain::Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices)
     }
     gst_ptr<GstElement> resample = video ? gst_ptr<GstElement>() : makeElement("audioresample");
     if (!queue_ || !decoder_ || !convert_ || !renderer_ || (!video && (!volume_ || !resample)))
-        return;  // a plugin is missing: the chain stays empty and never prerolls
+        return false;
 
     GstBin* bin = GST_BIN(bin_.get());
     gst_bin_add_many(bin, queue_.get(), decoder_.get(), convert_.get(), renderer_.get(), nullptr);
@@ -42,16 +60,32 @@ Chain::Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices)
         gst_element_link_many(convert_.get(), resample.get(), volume_.get(), renderer_.get(), nullptr);
         setGain(setup.gain ? setup.gain->load() : 1.0);
     }
+    return true;
+}
 
-    auto queueInput = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(queue_.get(), "sink"));
-    input_ = gst_ptr<GstPad>::ref(gst_ghost_pad_new("sink", queueInput.get()));
-    gst_element_add_pad(bin_.get(), input_.get());
-    inputProbe_ = gst_pad_add_probe(queueInput.get(), GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
-                                    &Chain::onInputEvent, this, nullptr);
-
-    g_signal_connect(decoder_.get(), "pad-added", G_CALLBACK(&Chain::onDecodedPad), this);
-    g_signal_connect(bin_.get(), "deep-element-added", G_CALLBACK(&Chain::onDeepElementAdded), this);
-    g_signal_connect(queue_.get(), "overrun", G_CALLBACK(&Chain::onOverrun), this);
+// The queue that lets the splitter read ahead as on playback, the parser that puts the video's
+// size into its caps, and a sink that takes the first data and ends the stream there.
+bool Chain::buildAnalysis(GstPad* feed)
+{
+    queue_ = makeElement("queue");
+    renderer_ = makeElement("fakesink");
+    gst_ptr<GstElement> parser;
+    if (kind_ == StreamKind::Video && feed) {
+        auto caps = gst_ptr<GstCaps>::adopt(gst_pad_get_current_caps(feed));
+        if (auto choice = caps ? parserFor(caps.get()) : std::nullopt)
+            parser = makeElement(choice->c_str());
+    }
+    if (!queue_ || !renderer_)
+        return false;
+    g_object_set(renderer_.get(), "sync", FALSE, nullptr);
+    gst_bin_add_many(GST_BIN(bin_.get()), queue_.get(), renderer_.get(), nullptr);
+    if (parser) {
+        gst_bin_add(GST_BIN(bin_.get()), parser.get());
+        gst_element_link_many(queue_.get(), parser.get(), renderer_.get(), nullptr);
+    } else {
+        gst_element_link(queue_.get(), renderer_.get());
+    }
+    return true;
 }
 
 Chain::~Chain()
@@ -67,16 +101,31 @@ Chain::~Chain()
 
 QString Chain::decoderName() const
 {
+    if (analysisOnly_) {
+        auto caps = heldCaps();
+        return caps ? decoderFor(caps.get()).value_or(QString()) : QString();
+    }
     std::lock_guard lock(mutex_);
     return decoderName_;
 }
 
-QSize Chain::videoSize() const
+bool Chain::decodable() const
+{
+    auto caps = heldCaps();
+    return !analysisOnly_ || !caps || decoderFor(caps.get()).has_value();
+}
+
+gst_ptr<GstCaps> Chain::heldCaps() const
 {
     if (!renderer_)
         return {};
     auto pad = gst_ptr<GstPad>::adopt(gst_element_get_static_pad(renderer_.get(), "sink"));
-    auto caps = gst_ptr<GstCaps>::adopt(gst_pad_get_current_caps(pad.get()));
+    return gst_ptr<GstCaps>::adopt(gst_pad_get_current_caps(pad.get()));
+}
+
+QSize Chain::videoSize() const
+{
+    auto caps = heldCaps();
     if (!caps)
         return {};
     int w = 0, h = 0;

@@ -28,6 +28,9 @@ struct ChainSetup {
     std::shared_ptr<CaptureRegistry> capture;       // capturing renderers, or none
     std::atomic<FrameSink*>* display = nullptr;     // taken by the first video chain
     const std::atomic<double>* gain = nullptr;      // the graph's volume as a linear gain
+    // Analysis only: each stream ends in its parser (video) and a sink that holds its first data;
+    // nothing is decoded or played.
+    bool analysisOnly = false;
 };
 
 // What the chains of one file tell it, from streaming threads.
@@ -39,8 +42,8 @@ struct ChainNotices {
 
 class Chain {
 public:
-    // Builds the chain (on any thread); it is not yet in a pipeline.
-    Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices);
+    // Builds the chain (on any thread) for the stream of `feed`; it is not yet in a pipeline.
+    Chain(StreamKind kind, const ChainSetup& setup, ChainNotices& notices, GstPad* feed);
     ~Chain();
     Chain(const Chain&) = delete;
     Chain& operator=(const Chain&) = delete;
@@ -48,8 +51,11 @@ public:
     StreamKind kind() const { return kind_; }
     GstElement* bin() const { return bin_.get(); }
     GstPad* input() const { return input_.get(); }
-    // The factory name of the decoder GStreamer chose, empty for a stream that needs none.
+    // The name of the decoder GStreamer chose (on an analysis chain: would choose), empty for a
+    // stream that needs none.
     QString decoderName() const;
+    // False on an analysis chain whose stream no decoder can read (a playback chain then fails).
+    bool decodable() const;
     // The size of the decoded video (video chains), once known.
     QSize videoSize() const;
     // The chain's stream has ended (since the last flush).
@@ -57,12 +63,17 @@ public:
     void setGain(double gain);
 
 private:
+    bool buildPlayback(const ChainSetup& setup);
+    bool buildAnalysis(GstPad* feed);
+    gst_ptr<GstCaps> heldCaps() const;
+
     static void onDecodedPad(GstElement* decoder, GstPad* pad, gpointer self);
     static void onDeepElementAdded(GstBin* bin, GstBin* sub, GstElement* element, gpointer self);
     static void onOverrun(GstElement* queue, gpointer self);
     static GstPadProbeReturn onInputEvent(GstPad* pad, GstPadProbeInfo* info, gpointer self);
 
     StreamKind kind_;
+    bool analysisOnly_;
     ChainNotices& notices_;
     gst_ptr<GstElement> bin_;
     gst_ptr<GstElement> queue_, decoder_, convert_, volume_, renderer_;

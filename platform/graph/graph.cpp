@@ -32,7 +32,7 @@ int livePipelines() { return pipelines; }
 
 namespace detail {
 
-Graph::Graph()
+Graph::Graph(bool analysisOnly) : analysisOnly_(analysisOnly)
 {
     ensureGStreamer();
     pipeline_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
@@ -41,11 +41,15 @@ Graph::Graph()
     gst_pipeline_use_clock(GST_PIPELINE(pipeline_.get()), clock);
     gst_object_unref(clock);
     bus_ = gst_ptr<GstBus>::adopt(gst_element_get_bus(pipeline_.get()));
-    watch_ = gst_bus_add_watch(bus_.get(), &Graph::onBusMessage, this);
     setup_.pipeline = pipeline_.get();
-    setup_.capture = activeCapture();
-    setup_.display = &display_;
     setup_.gain = &gain_;
+    setup_.analysisOnly = analysisOnly;
+    // An analysis reads its messages itself, on the thread that runs it.
+    if (!analysisOnly) {
+        watch_ = gst_bus_add_watch(bus_.get(), &Graph::onBusMessage, this);
+        setup_.capture = activeCapture();
+        setup_.display = &display_;
+    }
     ++pipelines;
 }
 
@@ -226,6 +230,10 @@ void Graph::build(Branch& branch, bool first)
         fail(ErrRenderTimeout, QStringLiteral("%1 cannot be played: it was not ready within %2 seconds.")
                                    .arg(path)
                                    .arg(kRenderBound.count() / 1000));
+    // Where playback would find no decoder, the analysis fails as playback would.
+    for (const Output* o : branch.outputs())
+        if (o->chain && !o->chain->decodable())
+            fail(ErrCannotRender, QStringLiteral("%1 cannot be played: no decoder reads one of its streams.").arg(path));
 }
 
 // Control and position --------------------------------------------------------------------------

@@ -24,7 +24,9 @@ class Branch;
 
 class Graph : public std::enable_shared_from_this<Graph> {
 public:
-    Graph();
+    // An analysis-only graph ends each stream at its parser and plays nothing; it may live on any
+    // thread (one at a time) and takes no part in the UI thread's message loop.
+    explicit Graph(bool analysisOnly = false);
     ~Graph();
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
@@ -70,6 +72,7 @@ private:
     [[noreturn]] void fail(int32_t number, const QString& description) const;
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
 
+    bool analysisOnly_ = false;
     gst_ptr<GstElement> pipeline_;
     gst_ptr<GstBus> bus_;
     guint watch_ = 0;

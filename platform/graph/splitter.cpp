@@ -29,23 +29,6 @@ QString longName(GstElementFactory* f)
     return QString::fromUtf8(gst_element_factory_get_metadata(f, GST_ELEMENT_METADATA_LONGNAME));
 }
 
-// The best-ranked element of `type` whose input accepts `caps`.
-std::optional<SplitterChoice> fromRegistry(const GstCaps* caps, GstElementFactoryListType type)
-{
-    GList* all = gst_element_factory_list_get_elements(type, GST_RANK_MARGINAL);
-    GList* fit = gst_element_factory_list_filter(all, caps, GST_PAD_SINK, FALSE);
-    fit = g_list_sort(fit, gst_plugin_feature_rank_compare_func);
-    std::optional<SplitterChoice> choice;
-    if (fit) {
-        auto* f = GST_ELEMENT_FACTORY(fit->data);
-        choice = SplitterChoice{gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)), longName(f),
-                                SplitterKind::Other};
-    }
-    gst_plugin_feature_list_free(fit);
-    gst_plugin_feature_list_free(all);
-    return choice;
-}
-
 StreamKind kindOfCaps(const GstCaps* caps)
 {
     if (!caps || gst_caps_is_empty(caps) || gst_caps_is_any(caps))
@@ -72,6 +55,22 @@ int rankOf(SplitterKind kind, const QString& name, size_t appearance)
 
 } // namespace
 
+std::optional<SplitterChoice> bestFromRegistry(const GstCaps* caps, GstElementFactoryListType type)
+{
+    GList* all = gst_element_factory_list_get_elements(type, GST_RANK_MARGINAL);
+    GList* fit = gst_element_factory_list_filter(all, caps, GST_PAD_SINK, FALSE);
+    fit = g_list_sort(fit, gst_plugin_feature_rank_compare_func);
+    std::optional<SplitterChoice> choice;
+    if (fit) {
+        auto* f = GST_ELEMENT_FACTORY(fit->data);
+        choice = SplitterChoice{gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)), longName(f),
+                                SplitterKind::Other};
+    }
+    gst_plugin_feature_list_free(fit);
+    gst_plugin_feature_list_free(all);
+    return choice;
+}
+
 std::optional<SplitterChoice> chooseSplitter(const GstCaps* caps)
 {
     if (!caps || gst_caps_is_empty(caps) || gst_caps_is_any(caps))
@@ -88,9 +87,9 @@ std::optional<SplitterChoice> chooseSplitter(const GstCaps* caps)
     if (mpegVersion == 1 && g_str_equal(type, "video/mpeg"))
         return SplitterChoice{boolField(s, "systemstream") ? "mpegpsdemux" : "mpegvideoparse",
                               kMpegSplitter, SplitterKind::Mpeg};
-    if (auto demuxer = fromRegistry(caps, GST_ELEMENT_FACTORY_TYPE_DEMUXER))
+    if (auto demuxer = bestFromRegistry(caps, GST_ELEMENT_FACTORY_TYPE_DEMUXER))
         return demuxer;
-    return fromRegistry(caps, GST_ELEMENT_FACTORY_TYPE_PARSER);
+    return bestFromRegistry(caps, GST_ELEMENT_FACTORY_TYPE_PARSER);
 }
 
 StreamKind streamKindOf(GstPad* pad)

@@ -24,6 +24,10 @@ struct SplitterChoice {
 // parser of the registry accepts it.
 std::optional<SplitterChoice> chooseSplitter(const GstCaps* caps);
 
+// The best-ranked element of the registry of `type` (decoders, parsers...) whose input accepts
+// `caps`; none when there is none. Any thread.
+std::optional<SplitterChoice> bestFromRegistry(const GstCaps* caps, GstElementFactoryListType type);
+
 // Video, sound or anything else, from a splitter output's caps (or its template, or its name).
 StreamKind streamKindOf(GstPad* pad);
 
