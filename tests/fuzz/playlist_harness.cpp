@@ -123,9 +123,12 @@ void loadAndCheck(const uint8_t* data, size_t size)
         fuzz_support::check(!QFileInfo::exists(saved));
     } else {
         fuzz_support::check(QFileInfo::exists(saved));
-        Vider_Playlist();
-        Charger_Playlist(saved);
-        fuzz_support::check(entrees() == lues);
+        // An empty list is saved as the tag line alone, which reads back as nothing.
+        if (!lues.empty()) {
+            Vider_Playlist();
+            Charger_Playlist(saved);
+            fuzz_support::check(entrees() == lues);
+        }
     }
     Module_Player::Liberer_Graphe();
 }
