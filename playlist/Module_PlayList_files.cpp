@@ -40,11 +40,6 @@ text::FileHandle& Handle_3()
     return fichier;
 }
 
-// Closes handle 3 however the read ends.
-struct Fermeture_Playlist {
-    ~Fermeture_Playlist() { Handle_3().reader.close(); }
-};
-
 void Signaler_Fichier_Playlist(const QString& Fichier)
 {
     Module_Subtitle::Msg_Erreur = Fichier + QStringLiteral(" : ") + Texte(1207);
@@ -209,7 +204,7 @@ void Charger_Playlist(const QString& Fichier)
     auto& fichier = Handle_3().reader;
     if (!fichier.isOpen())
         return;
-    Fermeture_Playlist fermeture;
+    const text::ScopedClose fermeture(fichier);
     // The media are analysed ahead while the entries are read and added one by one.
     const Lecture_En_Avance avance(Medias_A_Analyser(Fichier));
     try {

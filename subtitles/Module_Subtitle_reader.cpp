@@ -11,7 +11,7 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/letter_case.h"
 #include "platform/runtime/time_text.h"
-#include "platform/text/line_reader.h"
+#include "platform/text/file_handle.h"
 
 namespace Module_Subtitle {
 
@@ -128,11 +128,6 @@ void Lire_Corps()
     fin.Ligne2 = QStringLiteral("Fin");
 }
 
-// Closes file handle 1 however the read ends.
-struct Fermeture_ST {
-    ~Fermeture_ST() { Fermer_Fichier_ST(); }
-};
-
 } // namespace
 
 bool Charger_Sous_Titres(const QString& Fichier)
@@ -149,7 +144,7 @@ bool Lire_Fichier_Sous_Titres(const QString& Fichier)
     Sous_Titres.clear();
     Dimensionner_Sous_Titres(0);
 
-    Fermeture_ST fermeture;
+    const text::ScopedClose fermeture(Fichier_ST());
     try {
         Ouvrir_Fichier_ST(Fichier);
         Lire_En_Tete();

@@ -1,32 +1,49 @@
 #include "platform/text/line_reader.h"
 
 #include "platform/runtime/failure.h"
+#include "platform/text/plain_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace text {
 
 namespace {
 
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qsizetype kChunk = 64 * 1024;
+
+// The next chunk of the file, empty at its end.
+QByteArray readChunk(const FileDescriptor& file)
+{
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    ssize_t n = -1;
+    do
+        n = ::read(file.get(), chunk.data(), size_t(kChunk));
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        runtime::Raise(runtime::ErrDeviceIO);
+    chunk.truncate(qsizetype(n));
+    return chunk;
+}
 
 // The encoding of a whole file: a first pass over its bytes, stopping at the first byte that is
 // not UTF-8. The file is left at its start.
-Encoding detect(QFile& file)
+Encoding detect(const FileDescriptor& file)
 {
     Utf8Validator validator;
-    QByteArray chunk;
     while (!validator.failed()) {
-        chunk = file.read(kChunk);
+        const QByteArray chunk = readChunk(file);
         if (chunk.isEmpty())
             break;
         validator.feed(chunk);
     }
-    if (file.error() != QFileDevice::NoError || !file.seek(0))
+    if (::lseek(file.get(), 0, SEEK_SET) != 0)
         runtime::Raise(runtime::ErrDeviceIO);
     return validator.valid() ? Encoding::Utf8 : Encoding::Windows1252;
 }
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 } // namespace
 
@@ -39,13 +56,8 @@ LineReader& LineReader::operator=(LineReader&&) noexcept = default;
 void LineReader::open(const QString& path)
 {
     close();
-    const QFileInfo info(path);
-    if (!info.exists())
-        runtime::Raise(runtime::ErrFileNotFound);
-    auto file = std::make_unique<QFile>(path);
-    if (info.isDir() || !file->open(QIODevice::ReadOnly))
-        runtime::Raise(runtime::ErrPathFileAccess);
-    encoding_ = detect(*file);
+    FileDescriptor file = openPlainFileForReading(path);
+    encoding_ = detect(file);
     file_ = std::move(file);
     if (encoding_ == Encoding::Utf8 && fill() && QByteArrayView(buffer_).startsWith(Utf8Bom))
         position_ = Utf8Bom.size();
@@ -53,16 +65,16 @@ void LineReader::open(const QString& path)
 
 void LineReader::close()
 {
-    file_.reset();
+    file_.close();
     buffer_.clear();
     position_ = 0;
 }
 
-bool LineReader::isOpen() const { return file_ != nullptr; }
+bool LineReader::isOpen() const { return file_.isOpen(); }
 
 void LineReader::requireOpen() const
 {
-    if (!file_)
+    if (!file_.isOpen())
         runtime::Raise(runtime::ErrBadFileNumber);
 }
 
@@ -70,10 +82,8 @@ bool LineReader::fill()
 {
     if (position_ < buffer_.size())
         return true;
-    buffer_ = file_->read(kChunk);
+    buffer_ = readChunk(file_);
     position_ = 0;
-    if (file_->error() != QFileDevice::NoError)
-        runtime::Raise(runtime::ErrDeviceIO);
     return !buffer_.isEmpty();
 }
 
@@ -90,15 +100,17 @@ QString LineReader::readLine()
         runtime::Raise(runtime::ErrInputPastEnd);
     QByteArray line;
     while (fill()) {
-        const qsizetype cr = buffer_.indexOf('\r', position_);
-        if (cr < 0) {
-            line.append(QByteArrayView(buffer_).sliced(position_));
-            position_ = buffer_.size();
+        const char* begin = buffer_.constData() + position_;
+        const char* end = buffer_.constData() + buffer_.size();
+        const char* mark = std::find_if(begin, end, isLineEnd);
+        line.append(begin, mark - begin);
+        position_ = mark - buffer_.constData();
+        if (mark == end)
             continue;
-        }
-        line.append(QByteArrayView(buffer_).sliced(position_, cr - position_));
-        position_ = cr + 1;
-        if (fill() && buffer_[position_] == '\n')
+        const bool cr = *mark == '\r';
+        ++position_;
+        // A CR LF cut between two chunks is still one line end.
+        if (cr && fill() && buffer_[position_] == '\n')
             ++position_;
         break;
     }

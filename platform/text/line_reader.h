@@ -1,20 +1,18 @@
 #pragma once
-// Reads a text file line by line. A line ends at a CR or at a CR followed by an LF; the end marks
-// are not part of the line, and an LF alone ends nothing (it stays in the line). A file that ends
-// without a line end still has that last line; an empty file is at its end at once. The encoding
-// is decided once for the whole file when it is opened (text/encoding.h).
+// Reads a text file line by line. A line ends at a CR followed by an LF, at a CR alone or at an
+// LF alone; the end marks are not part of the line. A file that ends without a line end still
+// has that last line; an empty file is at its end at once. The encoding is decided once for the
+// whole file when it is opened (text/encoding.h). Only plain files are opened (text/plain_file.h).
 //
 // Failures are thrown as runtime::Failure: open() gives ErrFileNotFound (53) for a missing file
-// and ErrPathFileAccess (75) for one that exists but cannot be read (a folder, no permission);
-// readLine() past the last line gives ErrInputPastEnd (62); using a reader that is not open gives
-// ErrBadFileNumber (52); a read error of the device gives ErrDeviceIO (57).
+// and ErrPathFileAccess (75) for one that exists but cannot be read (a folder, a pipe, a device,
+// no permission); readLine() past the last line gives ErrInputPastEnd (62); using a reader that
+// is not open gives ErrBadFileNumber (52); a read error of the device gives ErrDeviceIO (57).
 #include "platform/text/encoding.h"
+#include "platform/text/file_descriptor.h"
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QFile;
 
 namespace text {
 
@@ -44,7 +42,7 @@ private:
     bool fill();          // reads the next chunk once the buffer is used up; false at the end
     void requireOpen() const;
 
-    std::unique_ptr<QFile> file_;
+    FileDescriptor file_;
     Encoding encoding_ = Encoding::Utf8;
     QByteArray buffer_;
     qsizetype position_ = 0;

@@ -6,7 +6,9 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
+#include "support/deadline.h"
 #include "support/failure_number.h"
+#include "support/not_plain_files.h"
 #include "scratch_program.h"
 
 #include <QFile>
@@ -223,6 +225,36 @@ TEST_F(LanguageFile, TheTableHoldsAtMost32768Texts)
     EXPECT_EQ(Dernier_Texte, 32767);
     EXPECT_EQ(Table_Textes.size(), 32768u);
     EXPECT_EQ(Texte(1), QStringLiteral("first"));
+}
+
+TEST_F(LanguageFile, ReadsLinuxLineEnds)
+{
+    QByteArray bytes = languageFile(QStringLiteral("English;Français"),
+                                    {QStringLiteral("# comment"), QString(), QStringLiteral("0001;Yes;Oui"),
+                                     QStringLiteral("0002;No;Non")});
+    bytes.replace("\r\n", "\n");
+    ASSERT_TRUE(load(bytes, QStringLiteral("Français")));
+    EXPECT_EQ(Num_Langue, 2);
+    EXPECT_EQ(Noms_Langues, (QStringList{QStringLiteral("English"), QStringLiteral("Français")}));
+    EXPECT_EQ(Dernier_Texte, 1);
+    EXPECT_EQ(Texte(1), QStringLiteral("Oui"));
+    EXPECT_EQ(Texte(2), QStringLiteral("Non"));
+    EXPECT_TRUE(program.dialogs().boxes.empty());
+}
+
+TEST_F(LanguageFile, WhatIsNotAPlainFileIsTheLoadersBoxAtOnce)
+{
+    const Deadline deadline;
+    for (const auto& c : test_support::notPlainFiles()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::makeNotPlain(c, program.path(QStringLiteral("Lang.ini"))));
+        Config.Langue = QStringLiteral("English");
+        EXPECT_FALSE(Charger_Langue());
+        ASSERT_EQ(program.dialogs().boxes.size(), 1u);
+        EXPECT_EQ(program.dialogs().boxes[0].prompt, QStringLiteral("Error reading Language file : Lang.ini"));
+        EXPECT_EQ(program.dialogs().boxes[0].icon, forms::vbInformation);
+        program.dialogs().boxes.clear();
+    }
 }
 
 TEST_F(LanguageFile, ReadsUtf8AndWindows1252Files)

@@ -5,15 +5,23 @@
 #include "player/Module_Player.h"
 #include "subtitles/Module_Subtitle.h"
 
+#include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/failure.h"
+#include "support/child_process.h"
+#include "support/deadline.h"
 #include "support/in_locale.h"
+#include "support/not_plain_files.h"
 #include "scratch_program.h"
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Module_Config;
 using Module_Language::Texte;
@@ -311,6 +319,36 @@ TEST_F(SettingsFile, AFileThatCannotBeReadFailsBeforeAnyText)
     }
 }
 
+TEST_F(SettingsFile, WhatIsNotAPlainFileFailsAtOnce)
+{
+    const Deadline deadline;
+    for (const auto& c : test_support::notPlainFiles()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::makeNotPlain(c, program.path(QStringLiteral("lunav.ini"))));
+        EXPECT_FALSE(Lire_Config());
+        EXPECT_EQ(errorBoxShown(), QStringLiteral("\n\n") + runtime::Failure(c.failure).NumberAndDescription()
+                                       + QStringLiteral("\n\n"));
+    }
+}
+
+TEST_F(SettingsFile, LinuxLineEndsInBothFiles)
+{
+    QByteArray lang = testLanguageFile();
+    lang.replace("\r\n", "\n");
+    program.write(QStringLiteral("Lang.ini"), lang);
+    QByteArray lunav = crlf(settingsLines());
+    lunav.replace("\r\n", "\n");
+    program.write(QStringLiteral("lunav.ini"), lunav);
+    ASSERT_TRUE(Lire_Config());
+    EXPECT_TRUE(program.dialogs().boxes.empty());
+    EXPECT_EQ(Texte(1003), QStringLiteral("E1003"));
+    EXPECT_EQ(Config.Sous_Titrage.Police, QStringLiteral("Arial"));
+    EXPECT_EQ(Config.Sous_Titrage.Taille, 20);
+    EXPECT_EQ(Config.CD1, QStringLiteral("/media/cdrom"));
+    EXPECT_EQ(Config.Volume, 4);
+    EXPECT_TRUE(Config.Enregistrer);
+}
+
 TEST_F(SettingsFile, TheLanguageLoaderReportsItsOwnProblems)
 {
     // A missing language file: its own box alone.
@@ -477,4 +515,96 @@ TEST_P(SettingsWriter, AFileThatCannotBeWrittenShowsItsBoxAndStaysAsItWas)
     EXPECT_EQ(program.dialogs().boxes[0].buttons, forms::vbOKOnly);
     EXPECT_TRUE(QDir(program.path(QStringLiteral("lunav.ini/kept"))).exists());
     EXPECT_EQ(program.entries(), (QStringList{QStringLiteral("Lang.ini"), QStringLiteral("lunav.ini")}));
+}
+
+TEST_P(SettingsWriter, AFullDiscShowsItsBoxAndKeepsThePreviousFileWhole)
+{
+    Ecrire_Config();
+    const QByteArray previous = program.contents(QStringLiteral("lunav.ini"));
+    ASSERT_EQ(previous, expected());
+    Module_Player::Volume = 7;
+    // A file-size limit refuses the bytes past it as a full disc would: none, some, all but the
+    // last one.
+    for (const rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(previous.size() - 1)}) {
+        SCOPED_TRACE(limit);
+        const int status = test_support::runInChild([&] {
+            if (!test_support::limitFileSize(limit))
+                return 100;
+            Ecrire_Config();
+            const auto& boxes = program.dialogs().boxes;
+            const bool shown = boxes.size() == 1 && boxes[0].prompt == QStringLiteral("F1003")
+                               && boxes[0].icon == forms::vbInformation;
+            return shown ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "the box F1003 shown once";
+        EXPECT_EQ(program.contents(QStringLiteral("lunav.ini")), previous);
+        EXPECT_EQ(program.entries(), (QStringList{QStringLiteral("Lang.ini"), QStringLiteral("lunav.ini")}));
+    }
+}
+
+TEST_P(SettingsWriter, ATargetThatIsNotAPlainFileIsItsBoxAtOnce)
+{
+    const Deadline deadline;
+    for (const auto& c : test_support::notPlainFiles()) {
+        if (c.failure == runtime::ErrFileNotFound)
+            continue; // a link to nothing is written as a new file
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::makeNotPlain(c, program.path(QStringLiteral("lunav.ini"))));
+        Ecrire_Config();
+        ASSERT_EQ(program.dialogs().boxes.size(), 1u);
+        EXPECT_EQ(program.dialogs().boxes[0].prompt, QStringLiteral("F1003"));
+        program.dialogs().boxes.clear();
+        EXPECT_EQ(QDir(program.path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("Lang.ini"), QStringLiteral("lunav.ini")}));
+    }
+}
+
+// A real full disc: a small memory file system, mounted in a child's own mount namespace so that
+// nothing of it outlives the child. Mounting needs root.
+TEST_P(SettingsWriter, ARealFullDiscShowsItsBoxAndKeepsThePreviousFileWhole)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small memory file system needs root";
+    constexpr int cannotMount = 77;
+    const QByteArray disc = QFile::encodeName(program.path(QStringLiteral("disc")));
+    ASSERT_TRUE(QDir().mkdir(QFile::decodeName(disc)));
+    const int status = test_support::runInChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", disc.constData(), "tmpfs", 0, "size=64k") != 0)
+            return cannotMount;
+        int faults = 0;
+        const auto check = [&](bool ok, const char* what) {
+            if (!ok) {
+                std::fprintf(stderr, "on the full disc: %s\n", what);
+                ++faults;
+            }
+        };
+        forms::App::setPath(QFile::decodeName(disc));
+        const QString lunav = QFile::decodeName(disc) + QStringLiteral("/lunav.ini");
+        const auto contents = [&] {
+            QFile file(lunav);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        Ecrire_Config();
+        const QByteArray previous = contents();
+        check(previous == expected() && program.dialogs().boxes.empty(), "the first write went through");
+
+        QFile filler(QFile::decodeName(disc) + QStringLiteral("/filler"));
+        check(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered), "the filler opened");
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size())
+            ;
+        Module_Player::Volume = 7;
+        Ecrire_Config();
+        const auto& boxes = program.dialogs().boxes;
+        check(boxes.size() == 1 && boxes[0].prompt == QStringLiteral("F1003"), "the box F1003 shown once");
+        check(contents() == previous, "lunav.ini whole");
+        check(QDir(QFile::decodeName(disc)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  == QStringList({QStringLiteral("filler"), QStringLiteral("lunav.ini")}),
+              "no temporary file left");
+        return faults;
+    });
+    if (status == cannotMount)
+        GTEST_SKIP() << "this machine does not let the test mount a memory file system";
+    EXPECT_EQ(status, 0);
 }

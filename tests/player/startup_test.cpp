@@ -18,6 +18,8 @@
 #include "playlist/Frm_PlayList.h"
 #include "playlist/Module_PlayList.h"
 #include "program_folder.h"
+#include "support/deadline.h"
+#include "support/not_plain_files.h"
 #include "support/test_support.h"
 #include "subtitles/Module_Subtitle.h"
 
@@ -195,6 +197,39 @@ TEST_F(Startup, EndsWhenTheFilesCannotBeRead)
         EXPECT_EQ(read("lunav.ini"), before);
         EXPECT_EQ(QFile::exists(path("lunav.ini")), !before.isEmpty());
         forms::UnloadAll();
+    }
+}
+
+TEST_F(Startup, StartsWithLinuxLineEndsInTheLanguageAndSettingsFiles)
+{
+    for (const char* name : {"Lang.ini", "lunav.ini"}) {
+        QByteArray bytes = read(name);
+        ASSERT_TRUE(bytes.contains("\r\n"));
+        write(name, bytes.replace("\r\n", "\n"));
+    }
+    ASSERT_TRUE(startUp());
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(Module_Config::Config.Langue, "English");
+    EXPECT_EQ(Module_Config::Config.Volume, 4);
+    ASSERT_TRUE(Frm_display.Loaded());
+}
+
+TEST_F(Startup, EndsAtOnceWhenTheLanguageOrSettingsFileIsNotAPlainFile)
+{
+    const Deadline deadline;
+    const QByteArray kept[] = {read("Lang.ini"), read("lunav.ini")};
+    for (const char* name : {"Lang.ini", "lunav.ini"}) {
+        for (const auto& c : test_support::notPlainFiles()) {
+            SCOPED_TRACE(std::string(name) + ", " + c.what);
+            ASSERT_TRUE(test_support::makeNotPlain(c, path(name)));
+            boxes->boxes.clear();
+            EXPECT_FALSE(startUp());
+            EXPECT_EQ(boxes->boxes.size(), 1u);
+            EXPECT_FALSE(Frm_display.Loaded());
+            forms::UnloadAll();
+        }
+        test_support::removeAny(path(name));
+        write(name, kept[std::string_view(name) == "Lang.ini" ? 0 : 1]);
     }
 }
 

@@ -12,6 +12,9 @@
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/child_process.h"
+#include "support/deadline.h"
+#include "support/not_plain_files.h"
 
 using namespace Module_PlayList;
 using Module_Config::Config;
@@ -298,6 +301,75 @@ TEST_F(Files, APlaylistThatCannotBeOpenedIsABox)
         EXPECT_EQ(takeBoxes(), QStringList{file + " : this file cannot be opened."});
         EXPECT_EQ(boxes->boxes.back().icon, forms::vbCritical);
         EXPECT_EQ(rows(), QStringList{"old"});
+    }
+}
+
+TEST_F(Files, WhatIsNotAPlainFileIsTheBoxAtOnce)
+{
+    const Deadline deadline;
+    addEntry("old");
+    const QString file = path("list.lvx");
+    for (const auto& c : test_support::notPlainFiles()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::makeNotPlain(c, file));
+        Charger_Playlist(file);
+        EXPECT_EQ(takeBoxes(), QStringList{file + " : this file cannot be opened."});
+        EXPECT_EQ(rows(), QStringList{"old"});
+        if (c.failure == runtime::ErrFileNotFound)
+            continue; // a link to nothing is saved as a new file
+        Sauver_Playlist(file);
+        EXPECT_EQ(takeBoxes(), QStringList{file + " : this file cannot be opened."});
+    }
+}
+
+TEST_F(Files, LinuxLineEndsLoadEveryEntry)
+{
+    copyMedia("tone.wav", "tone.wav");
+    const QString wav = media("tone.wav"), mp3 = media("tone.mp3");
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList audio; // of entry 2
+    } cases[] = {
+        {"list.lvx", lvx({block("A", wav), block("B", mp3, wav), block("C", "$$CD1$$/tone.wav")}), {wav}},
+        {"list.m3u", {"#EXTM3U", "#EXTINF:2,A", wav, "#EXTINF:2,B", mp3, "#EXTINF:2,C", "tone.wav"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vider_Playlist();
+        write(c.name, (c.lines.join("\n") + "\n").toUtf8());
+        Charger_Playlist(path(c.name));
+        EXPECT_EQ(takeBoxes(), QStringList());
+        EXPECT_EQ(boxes->beeps, 0);
+        ASSERT_EQ(rows(), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(Playlist[1].Media, wav);
+        EXPECT_EQ(Playlist[2].Media, mp3);
+        EXPECT_EQ(audioFiles(2), c.audio);
+    }
+}
+
+TEST_F(Files, AFullDiscIsABoxAndThePreviousFileStaysWhole)
+{
+    write("kept.lvx", "#EXTLVX\r\nprevious\r\n");
+    for (int i = 0; i < 200; ++i)
+        addEntry(QString("Entry %1").arg(i));
+    // A file-size limit refuses the bytes past it as a full disc would: none, some, all but the
+    // last one.
+    Sauver_Playlist(path("full.lvx"));
+    const qsizetype size = read("full.lvx").size();
+    ASSERT_GT(size, 1000);
+    for (const rlim_t limit : {rlim_t(0), rlim_t(1000), rlim_t(size - 1)}) {
+        SCOPED_TRACE(limit);
+        const int status = test_support::runInChild([&] {
+            if (!test_support::limitFileSize(limit))
+                return 100;
+            Sauver_Playlist(path("kept.lvx"));
+            return takeBoxes() == QStringList{path("kept.lvx") + " : this file cannot be opened."} ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "the playlist's box shown once";
+        EXPECT_EQ(read("kept.lvx"), "#EXTLVX\r\nprevious\r\n");
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.lvx*"}, QDir::Files | QDir::Hidden),
+                  (QStringList{"full.lvx", "kept.lvx"}));
     }
 }
 

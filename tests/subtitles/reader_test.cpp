@@ -6,6 +6,8 @@
 #include "platform/runtime/failure.h"
 #include "subtitle_test_support.h"
 #include "subtitles/Module_Subtitle.h"
+#include "support/deadline.h"
+#include "support/not_plain_files.h"
 
 namespace {
 
@@ -108,6 +110,18 @@ TEST_F(SubtitleReader, MissingFileAndFolderAreOtherFailures)
     EXPECT_EQ(Msg_Erreur, autreEchec(runtime::ErrPathFileAccess));
 }
 
+TEST_F(SubtitleReader, WhatIsNotAPlainFileFailsAtOnce)
+{
+    const Deadline deadline;
+    const QString chemin = dossier.filePath("film.sub");
+    for (const auto& c : test_support::notPlainFiles()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::makeNotPlain(c, chemin));
+        EXPECT_FALSE(lire(chemin));
+        EXPECT_EQ(Msg_Erreur, autreEchec(c.failure));
+    }
+}
+
 TEST_F(SubtitleReader, HeaderTags)
 {
     ASSERT_TRUE(lire(lignes({"[title]", "My film", "[Author]", "Me", "[SOURCE]", "DVD", "[PRG]", "Tool",
@@ -168,6 +182,29 @@ TEST_F(SubtitleReader, BodyAndEndRecord)
     // The characters around the start time are not looked at.
     ASSERT_TRUE(lire(lignes({"[BEGIN]", "", "x00:00:07yz", "Seven", "[END]"})));
     EXPECT_EQ(Sous_Titres[1].Debut, QStringLiteral("00:00:07"));
+}
+
+TEST_F(SubtitleReader, LinuxLineEndsReadTheSameRecordsAsCrLf)
+{
+    const QByteArray crlf = lignes({"[TITLE]", "Film", "[DELAY]", "2", "[BEGIN]", "******", "[00:00:05]",
+                                    "Hello|World", "[00:01:00]", "Second", "[END]"});
+    ASSERT_TRUE(lire(crlf));
+    const std::vector<Type_Sous_Titre> attendus = Sous_Titres;
+    ASSERT_EQ(attendus.size(), 4u);
+    EXPECT_EQ(attendus[2].Ligne1, QStringLiteral("Second"));
+
+    QByteArray lf = crlf;
+    ASSERT_TRUE(lire(lf.replace("\r\n", "\n")));
+    EXPECT_EQ(ST_Titre, QStringLiteral("Film"));
+    EXPECT_EQ(ST_Delai, 2);
+    ASSERT_EQ(Sous_Titres.size(), attendus.size());
+    for (std::size_t i = 1; i < attendus.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Sous_Titres[i].Debut, attendus[i].Debut);
+        EXPECT_EQ(Sous_Titres[i].Ligne1, attendus[i].Ligne1);
+        EXPECT_EQ(Sous_Titres[i].Ligne2, attendus[i].Ligne2);
+        EXPECT_EQ(Sous_Titres[i].Taille_ST, attendus[i].Taille_ST);
+    }
 }
 
 TEST_F(SubtitleReader, EmptyBodyGivesTheEndRecordAlone)

@@ -1,7 +1,9 @@
 #include "platform/text/line_reader.h"
 
+#include "support/deadline.h"
 #include "support/failure_number.h"
 #include "support/in_locale.h"
+#include "support/not_plain_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ protected:
 
 LVX_IN_C_AND_FRENCH(LineReading);
 
-TEST_P(LineReading, LinesEndAtCrOrCrLf)
+TEST_P(LineReading, LinesEndAtCrLfAtCrOrAtLf)
 {
     const struct {
         QByteArray bytes;
@@ -51,16 +53,22 @@ TEST_P(LineReading, LinesEndAtCrOrCrLf)
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\rb", {"a", "b"}},
-        {"a\nb\r\n", {"a\nb"}},       // a lone LF is part of the line
-        {"a\n", {"a\n"}},
-        {"a\r\n\n", {"a", "\n"}},
-        {"\n\r\n", {"\n"}},
+        {"a\nb\nc\n", {"a", "b", "c"}},  // Linux line ends
+        {"a\nb", {"a", "b"}},
+        {"a\n", {"a"}},                   // as "a\r\n": one line, then the end
+        {"a\r\n", {"a"}},
+        {"a\nb\r\n", {"a", "b"}},
+        {"a\rb\nc\r\nd\n\re", {"a", "b", "c", "d", "", "e"}}, // mixed: LF CR is two line ends
+        {"a\r\n\n", {"a", ""}},
+        {"\n\r\n", {"", ""}},
+        {"\n", {""}},
+        {"\n\n", {"", ""}},
         {"a\r\r\nb", {"a", "", "b"}},
         {"\r\n", {""}},
         {"\r", {""}},
         {"\r\r", {"", ""}},
-        {"\n\r", {"\n"}},
-        {"\xef\xbb\xbf" "a\r\n\xef\xbb\xbf" "b", {"a", QString(QChar(0xFEFF)) + u'b'}}, // a mark inside stays
+        {"\n\r", {"", ""}},
+        {"\xef\xbb\xbf" "a\n\xef\xbb\xbf" "b", {"a", QString(QChar(0xFEFF)) + u'b'}}, // a mark inside stays
         {QByteArray("a\0b\r\n", 5), {QString(QChar(u'a')) + QChar(0) + u'b'}},
     };
     for (const auto& c : cases)
@@ -101,6 +109,12 @@ TEST_P(LineReading, TheWholeFileDecidesTheEncodingAcrossChunks)
     EXPECT_EQ(reader.readLine(), QString::fromUtf16(u"last é"));
     EXPECT_TRUE(reader.atEnd());
 
+    // An LF that ends a chunk ends its line alone: the CR that starts the next chunk is a line
+    // end of its own.
+    QByteArray lf(64 * 1024 - 1, 'z');
+    lf += "\n\rlast\n";
+    EXPECT_EQ(readAll(lf), (QStringList{QString(64 * 1024 - 1, u'z'), QString(), QStringLiteral("last")}));
+
     // A character of UTF-8 cut between the chunks stays one character.
     QByteArray utf8(64 * 1024 - 1, 'y');
     utf8 += "\xc3\xa9\r\n";
@@ -123,4 +137,26 @@ TEST_P(LineReading, FailuresAtOpenAndWhenNotOpen)
     EXPECT_EQ(reader.readLine(), QStringLiteral("second"));
     EXPECT_NE(failureNumber([&] { reader.open(dir_.filePath("gone.txt")); }), 0);
     EXPECT_FALSE(reader.isOpen());
+}
+
+TEST_P(LineReading, OnlyPlainFilesAreOpenedAndNothingElseIsWaitedOn)
+{
+    const Deadline deadline;
+    LineReader reader;
+    reader.open(write("open before\r\n", "before.txt"));
+    for (const auto& c : test_support::notPlainFiles()) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("file.txt"));
+        ASSERT_TRUE(test_support::makeNotPlain(c, path));
+        EXPECT_EQ(failureNumber([&] { reader.open(path); }), c.failure);
+        EXPECT_FALSE(reader.isOpen());
+    }
+    EXPECT_EQ(failureNumber([&] { reader.open(QStringLiteral("/dev/zero")); }), runtime::ErrPathFileAccess);
+    // A link to a plain file is read as the file.
+    write("linked\nline\n", "target.txt");
+    ASSERT_TRUE(QFile::link(dir_.filePath(QStringLiteral("target.txt")), dir_.filePath(QStringLiteral("link.txt"))));
+    reader.open(dir_.filePath(QStringLiteral("link.txt")));
+    EXPECT_EQ(reader.readLine(), QStringLiteral("linked"));
+    EXPECT_EQ(reader.readLine(), QStringLiteral("line"));
+    EXPECT_TRUE(reader.atEnd());
 }
