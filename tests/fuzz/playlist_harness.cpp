@@ -63,6 +63,40 @@ std::vector<Vue_Entree> entrees()
     return out;
 }
 
+// The entries as a file holds them: half of a character (a surrogate cut from its pair, as
+// the seventh-character rule of a key line can do) is written as "?".
+std::vector<Vue_Entree> ecrites(std::vector<Vue_Entree> liste)
+{
+    const auto ecrit = [](QString& t) { t = text::decode(text::encode(t), text::Encoding::Utf8); };
+    for (Vue_Entree& v : liste) {
+        ecrit(v.titre);
+        ecrit(v.media);
+        ecrit(v.sous_titre);
+        for (QString& a : v.audios)
+            ecrit(a);
+    }
+    return liste;
+}
+
+// The entries for a failure report, one a line, with the code of every character outside ASCII.
+QString decrire(const std::vector<Vue_Entree>& liste)
+{
+    const auto texte = [](const QString& t) {
+        QString out;
+        for (QChar c : t)
+            out += c.unicode() >= 0x20 && c.unicode() < 0x7f ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        return u'"' + out + u'"';
+    };
+    QStringList lignes;
+    for (const Vue_Entree& v : liste) {
+        QStringList audios;
+        for (const QString& a : v.audios)
+            audios += texte(a);
+        lignes += texte(v.titre) + u' ' + texte(v.media) + u' ' + texte(v.sous_titre) + QStringLiteral(" [") + audios.join(u',') + u']';
+    }
+    return lignes.join(u'\n');
+}
+
 bool coupe_ligne(const std::vector<Vue_Entree>& liste)
 {
     for (const Vue_Entree& v : liste) {
@@ -127,7 +161,12 @@ void loadAndCheck(const uint8_t* data, size_t size)
         if (!lues.empty()) {
             Vider_Playlist();
             Charger_Playlist(saved);
-            fuzz_support::check(entrees() == lues);
+            const std::vector<Vue_Entree> attendues = ecrites(lues);
+            const std::vector<Vue_Entree> relues = entrees();
+            if (relues != attendues) {
+                qWarning("expected:\n%s\nread back:\n%s", qPrintable(decrire(attendues)), qPrintable(decrire(relues)));
+                fuzz_support::check(false);
+            }
         }
     }
     Module_Player::Liberer_Graphe();
