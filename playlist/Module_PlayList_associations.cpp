@@ -2,8 +2,11 @@
 // name of a file.
 #include "playlist/Module_PlayList.h"
 
+#include <limits>
+
 #include "localisation/Module_Language.h"
 #include "platform/forms/dialogs.h"
+#include "platform/runtime/failure.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Module_Subtitle.h"
@@ -67,6 +70,9 @@ void Associer_Audio(int Index, const QString& Fichier, const QString& Nom)
     if (!Est_Entree(Index))
         return;
     Entree_Playlist& e = Playlist[static_cast<std::size_t>(Index)];
+    // The count is a 16-bit number: one file more than it holds is an overflow, the entry whole.
+    if (e.Nb_Audios == std::numeric_limits<std::int16_t>::max())
+        runtime::Raise(runtime::ErrOverflow);
     ++e.Nb_Audios;
     e.Audios.resize(static_cast<std::size_t>(e.Nb_Audios) + 1);
     e.Audios.back() = Audio_Asso{Fichier, Nom, Info_Duree_Texte, Type_Media_Analyse};

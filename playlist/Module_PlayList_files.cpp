@@ -20,6 +20,7 @@
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
 #include "platform/forms/dialogs.h"
+#include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/letter_case.h"
 #include "platform/text/encoding.h"
@@ -170,7 +171,9 @@ void Lire_Lvx()
         Bloc_Lvx.Sous_Titre = Valeur_Cle(lignes[4], QLatin1String("SOUST="));
 
         Bloc_Lvx.Liste_Audio = QStringList{QString()} + Chemins_Audio(audio);
-        const int nb_audio = static_cast<int>(Bloc_Lvx.Liste_Audio.size()) - 1;
+        // The audio count is a 16-bit number: a block naming more files is an overflow of the
+        // reading, before its entry is analysed.
+        const int nb_audio = runtime::ToInt16(static_cast<double>(Bloc_Lvx.Liste_Audio.size() - 1));
 
         bool changer_cd = false;
         Bloc_Lvx.Media = Resoudre_Lecteur(media, changer_cd);

@@ -65,10 +65,10 @@ QString faceOf(const Context& c)
     return c.window->font().family();
 }
 
-// The pixels inside a path (non-zero winding, as glyph outlines are drawn).
-QRegion rasterise(const QPainterPath& path)
+// The pixels inside a path (non-zero winding, as glyph outlines are drawn), within the bounds.
+QRegion rasterise(const QPainterPath& path, const QRect& bounds)
 {
-    const QRect box = path.boundingRect().toAlignedRect();
+    const QRect box = path.boundingRect().toAlignedRect() & bounds;
     if (box.isEmpty())
         return {};
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -191,7 +191,9 @@ HRGN PathToRegion(HDC dc)
     if (!c || !c->pathReady)
         return 0;
     c->pathReady = false;
-    const QRegion region = rasterise(c->path);
+    // A window's region shows only inside the window: a line of text many screens wide is cut at
+    // its edges rather than drawn into a picture of its own width.
+    const QRegion region = rasterise(c->path, c->window->rect());
     c->path = QPainterPath();
     return detail::addRegion(region);
 }

@@ -27,7 +27,8 @@ QString TextFace(HDC dc);
 BOOL BeginPath(HDC dc);
 BOOL EndPath(HDC dc);
 BOOL TextOutA(HDC dc, int32_t x, int32_t y, const QString& text, int32_t count);
-// The region inside the path ended by EndPath (letters' holes left out); the path is used up.
+// The region inside the path ended by EndPath (letters' holes left out), within the window's
+// rectangle; the path is used up.
 HRGN PathToRegion(HDC dc);
 
 } // namespace gdi

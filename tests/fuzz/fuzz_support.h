@@ -12,6 +12,12 @@ void init();
 QString folder();
 // Writes bytes to a file of the scratch folder and returns its path.
 QString writeFile(const QString& name, const QByteArray& bytes);
+// Stops the run as a crash when the condition does not hold.
+inline void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
 // Copies the skin pictures of the sources into the scratch folder (once), for the windows.
 void copySkin();
 

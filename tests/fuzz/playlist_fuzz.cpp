@@ -1,148 +1,22 @@
-// Any bytes as a playlist file (lvx or M3U, as its first line says), loaded into the running
-// program: the reader returns, the list and its records agree, and a list it loaded is saved and
-// read back to the same entries (or refused whole when a value holds a line break).
+// The whole program reading any bytes as a playlist file, its media analysed by the graph and
+// ahead on worker threads, as when it runs: slow, for its reach into the analysis and playback.
 //
-// Analysis is cheap here: the paths of the inputs mostly name no file and fail at once; the one
-// medium of the scratch folder, "a.wav", is a tenth of a second of silence.
+// Analysis is cheap here all the same: the paths of the inputs mostly name no file and fail at
+// once; the one medium of the scratch folder, "a.wav", is a tenth of a second of silence.
 #include "fuzz_support.h"
+#include "playlist_harness.h"
 
-#include "localisation/Module_Config.h"
-#include "platform/forms/dispatch.h"
-#include "platform/forms/screen.h"
-#include "platform/text/encoding.h"
-#include "player/Frm_Player.h"
-#include "player/Module_Player.h"
-#include "playlist/Frm_PlayList.h"
-#include "playlist/Module_PlayList.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSize>
 #include <cstddef>
 #include <cstdint>
-
-using namespace Module_PlayList;
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-// A 0.1 s mono 8-bit WAV of silence.
-QByteArray silence()
-{
-    const quint32 samples = 800;
-    const auto le32 = [](quint32 v) {
-        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-        return QByteArray(b, 4);
-    };
-    QByteArray wav = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16);
-    wav += QByteArray("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) + QByteArray("\x01\x00\x08\x00", 4);
-    return wav + "data" + le32(samples) + QByteArray(samples, char(0x80));
-}
-
-// The program's folder: its files and skin from the sources, the medium, and the start-up.
-void startProgram()
-{
-    const QDir sources(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../..")));
-    const QString folder = fuzz_support::folder();
-    for (const char* name : {"data/Lang.ini", "data/lunav.ini"})
-        QFile::copy(sources.filePath(QLatin1String(name)), folder + u'/' + QFileInfo(QLatin1String(name)).fileName());
-    fuzz_support::copySkin();
-    for (const char* name : {"a.wav", "cd1/a.wav", "cd2/a.wav"}) {
-        QDir(folder).mkpath(QFileInfo(QLatin1String(name)).path());
-        fuzz_support::writeFile(QLatin1String(name), silence());
-    }
-    fuzz_support::writeFile(QStringLiteral("a.sub"), "[TITLE]\r\nA\r\n[BEGIN]\r\n****\r\n[00:00:01]\r\nHello|World\r\n[END]\r\n");
-    QDir::setCurrent(folder);
-    forms::Screen::setPixelSize(QSize(1024, 768));
-    forms::Dispatch([] { Frm_Player.Load(); });
-    if (!Frm_Player->Demarrage_Reussi)
-        qFatal("the program did not start");
-}
-
-struct Vue_Entree {
-    QString titre, media, sous_titre;
-    QStringList audios;
-    bool operator==(const Vue_Entree&) const = default;
-};
-
-// The entries as the list shows them, checking that the rows and the records agree.
-std::vector<Vue_Entree> entrees()
-{
-    const auto& liste = Frm_PlayList->Lst_Playlist;
-    const int n = Nombre_Entrees();
-    check(n >= 0 && static_cast<size_t>(n) < Playlist.size());
-    check(Module_Player::Piste_Courante >= 0 && Module_Player::Piste_Courante <= n);
-    check((n == 0) == (liste.ListIndex() == -1));
-    std::vector<Vue_Entree> out;
-    for (int i = 1; i <= n; ++i) {
-        const Entree_Playlist& e = Playlist[static_cast<size_t>(i)];
-        check(liste.List(i - 1) == e.Titre);
-        check(e.Nb_Audios >= 0 && e.Audios.size() == static_cast<size_t>(e.Nb_Audios) + 1);
-        Vue_Entree v{e.Titre, e.Media, e.Sous_Titre.Fichier, {}};
-        for (int k = 1; k <= e.Nb_Audios; ++k)
-            v.audios += e.Audios[static_cast<size_t>(k)].Fichier;
-        out.push_back(v);
-    }
-    return out;
-}
-
-bool coupe_ligne(const std::vector<Vue_Entree>& liste)
-{
-    for (const Vue_Entree& v : liste) {
-        if (text::hasLineBreak(v.titre) || text::hasLineBreak(v.media) || text::hasLineBreak(v.sous_titre))
-            return true;
-        for (const QString& a : v.audios)
-            if (text::hasLineBreak(a))
-                return true;
-    }
-    return false;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool ready = [] {
         fuzz_support::init();
-        startProgram();
+        playlist_harness::startProgram(true);
         return true;
     }();
     (void)ready;
-
-    // Half of the inputs load over a list that already holds an entry.
-    Vider_Playlist();
-    Module_Player::Liberer_Graphe();
-    if (size % 2) {
-        Info_Video_Presente = false;
-        Info_Duree_Texte = QStringLiteral("0:00:00");
-        Ajouter_Entree(QStringLiteral("seed"), QStringLiteral("a.wav"), false);
-        Selectionner_Derniere_Entree();
-    }
-    Module_Config::Config.CD1 = QStringLiteral("cd1");
-    Module_Config::Config.CD2 = size % 3 ? QStringLiteral("Aucun") : QStringLiteral("cd2");
-
-    const QString playlist = fuzz_support::writeFile(QStringLiteral("list.lvx"),
-                                                     QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    Charger_Playlist(playlist);
-    const std::vector<Vue_Entree> lues = entrees();
-
-    const QString saved = fuzz_support::folder() + QStringLiteral("/saved.lvx");
-    QFile::remove(saved);
-    Sauver_Playlist(saved);
-    if (coupe_ligne(lues)) {
-        check(!QFileInfo::exists(saved));
-    } else {
-        check(QFileInfo::exists(saved));
-        Vider_Playlist();
-        Charger_Playlist(saved);
-        check(entrees() == lues);
-    }
-    Module_Player::Liberer_Graphe();
+    playlist_harness::loadAndCheck(data, size);
     return 0;
 }

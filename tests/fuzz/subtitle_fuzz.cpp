@@ -21,24 +21,18 @@ using namespace Module_Subtitle;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
 // A table read to its end: times strictly increasing, every line fitted, the end record last.
 void checkTable()
 {
-    check(Sous_Titres.size() >= 2);
+    fuzz_support::check(Sous_Titres.size() >= 2);
     const Type_Sous_Titre& fin = Sous_Titres.back();
-    check(fin.Debut == QLatin1String("23:59:59") && fin.Ligne1 == QLatin1String("Fin"));
+    fuzz_support::check(fin.Debut == QLatin1String("23:59:59") && fin.Ligne1 == QLatin1String("Fin"));
     int32_t previous = -1;
     for (std::size_t i = 1; i + 1 < Sous_Titres.size(); ++i) {
         const auto start = runtime::TimeOfDaySeconds(Sous_Titres[i].Debut);
-        check(start && *start > previous);
+        fuzz_support::check(start && *start > previous);
         previous = *start;
-        check(Sous_Titres[i].Taille_ST >= 1 && Sous_Titres[i].Taille_ST <= Module_Config::Config.Sous_Titrage.Taille);
+        fuzz_support::check(Sous_Titres[i].Taille_ST >= 1 && Sous_Titres[i].Taille_ST <= Module_Config::Config.Sous_Titrage.Taille);
     }
 }
 
@@ -62,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                  QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (Charger_Sous_Titres(path))
         checkTable();
-    check(Frm_PlayList->FontSize() == settings.Taille);
-    check(!ST_Delai || (*ST_Delai >= 0 && *ST_Delai <= 59));
+    fuzz_support::check(Frm_PlayList->FontSize() == settings.Taille);
+    fuzz_support::check(!ST_Delai || (*ST_Delai >= 0 && *ST_Delai <= 59));
 
     // A few ticks over the table, shown on the band, with and without the delay.
     Frm_Subtitle.Load();
@@ -73,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* clock : {"00:00:00", "00:00:01", "00:00:02", "00:01:00", "09:06:07"}) {
         if (const auto shown = Avancer_Curseur_ST(QLatin1String(clock)))
             Frm_Subtitle->Afficher_Sous_Titre(shown->Ligne1, shown->Ligne2, shown->Index);
-        check(Num_ST_Suivant >= 0);
+        fuzz_support::check(Num_ST_Suivant >= 0);
     }
     return 0;
 }

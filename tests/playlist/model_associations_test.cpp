@@ -1,6 +1,8 @@
 // Associating audio files and subtitle files with entries, and the display name of a file.
 #include "model_fixture.h"
 
+#include "support/failure_number.h"
+
 #include "player/Frm_Player.h"
 #include "player/Module_Player.h"
 #include "playlist/Frm_PlayList.h"
@@ -80,6 +82,21 @@ TEST_F(Associations, AFileWithVideoIsRefused)
     EXPECT_EQ(takeBoxes(), QStringList{videoRefused});
     EXPECT_EQ(boxes->boxes.back().icon, forms::vbCritical);
     EXPECT_EQ(Playlist[1].Nb_Audios, 0);
+    EXPECT_EQ(Frm_PlayList->Lst_Audio_Asso.ListCount(), 0);
+}
+
+TEST_F(Associations, AnEntryHoldsAtMost32767AudioFiles)
+{
+    // The count is a 16-bit number: the file after the 32767th is an overflow, and the entry
+    // keeps what it held.
+    addEntry("a");
+    Entree_Playlist& e = Playlist[1];
+    e.Nb_Audios = 32767;
+    e.Audios.resize(32768, Audio_Asso{media("tone.wav"), "tone", "0:00:02", "WAV"});
+    EXPECT_EQ(failureNumber([] { Associer_Audio(1, media("tone.mp3"), "tone"); }), runtime::ErrOverflow);
+    EXPECT_EQ(e.Nb_Audios, 32767);
+    EXPECT_EQ(e.Audios.size(), 32768u);
+    EXPECT_EQ(e.Audios.back().Fichier, media("tone.wav"));
     EXPECT_EQ(Frm_PlayList->Lst_Audio_Asso.ListCount(), 0);
 }
 

@@ -195,6 +195,20 @@ TEST_F(Files, ABlockCutShortByTheEndAddsNothing)
     }
 }
 
+TEST_F(Files, ABlockOfMoreThan32767AudioFilesEndsTheReadingWithTheBox)
+{
+    // The audio count is a 16-bit number: the block is refused before its entry is added, and the
+    // entries read before stay.
+    const QString wav = media("tone.wav");
+    QStringList many;
+    for (int i = 0; i < 32768; ++i)
+        many += "x.wav";
+    load("many.lvx", lvx({block("A", wav), block("B", wav, many.join(';')), block("C", wav)}));
+    EXPECT_EQ(rows(), QStringList{"A"});
+    EXPECT_EQ(Playlist[1].Nb_Audios, 0);
+    EXPECT_EQ(takeBoxes(), QStringList{path("many.lvx") + " : this file cannot be opened."});
+}
+
 TEST_F(Files, SubtitleValuesByLength)
 {
     const QString wav = media("tone.wav");

@@ -131,6 +131,28 @@ TEST(WindowCalls, TextOutlineRegionHoldsOnlyTheLetters)
         DeleteObject(h);
 }
 
+TEST(WindowCalls, TextOutlinesStopAtTheWindowsEdges)
+{
+    // A subtitle line of 32766 letters, centred as the band centres it: thousands of screens
+    // wide, it starts far to the left of the window.
+    Frm_Band band;
+    const HDC dc = GetDC(band.hWnd());
+    const HRGN wide = textRegion(dc, QString(32766, u'W'), -600000, QStringLiteral("I"), 10);
+    RECT box;
+    ASSERT_EQ(GetRgnBox(wide, &box), COMPLEXREGION);
+    EXPECT_GE(box.Left, 0);
+    EXPECT_LT(box.Left, 50);
+    EXPECT_GT(box.Right, 550);
+    EXPECT_LE(box.Right, 600);
+    EXPECT_GE(box.Top, 0);
+    EXPECT_LE(box.Bottom, 107);
+    // The letters inside the window are all there: line 2's I is its own.
+    const HRGN line2 = textRegion(dc, QString(), 0, QStringLiteral("I"), 10);
+    EXPECT_EQ(RegionOf(wide).intersected(RegionOf(line2)), RegionOf(line2));
+    DeleteObject(wide);
+    DeleteObject(line2);
+}
+
 TEST(WindowCalls, FontsCreatedFromALogicalFont)
 {
     Frm_Band band;
