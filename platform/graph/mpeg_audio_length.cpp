@@ -8,8 +8,10 @@ namespace graph::detail {
 namespace {
 
 constexpr uint64_t kChunk = 64 * 1024;
-// Where the bit rates are sampled: this much at the start, in the middle and at the end.
+// The bit rates are sampled in pieces of this size at the start, at each eighth of the content and
+// at its end: a file that keeps a low bit rate a long while (silence) then changes is found too.
 constexpr uint64_t kSample = 16 * 1024;
+constexpr uint64_t kSamplePlaces = 8;
 // A walk reads every byte of the content once; beyond this the estimate stands.
 constexpr uint64_t kMaxWalk = uint64_t(1) << 30;
 
@@ -64,7 +66,7 @@ std::optional<FrameHeader> parseHeader(const uint8_t* p)
 // The content read piece by piece, in order.
 class Window {
 public:
-    Window(const ReadContent& read, uint64_t size) : read_(read), size_(size) {}
+    Window(const ReadContent& read, uint64_t size, uint64_t chunk) : read_(read), size_(size), chunk_(chunk) {}
 
     // `n` bytes at `pos`, or null when the content ends before them.
     const uint8_t* at(uint64_t pos, uint64_t n)
@@ -73,7 +75,7 @@ public:
             return nullptr;
         if (pos < start_ || pos + n > start_ + uint64_t(data_.size())) {
             start_ = pos;
-            data_ = read_(pos, std::max(kChunk, n));
+            data_ = read_(pos, std::max(chunk_, n));
             if (uint64_t(data_.size()) < n)
                 return nullptr;
         }
@@ -83,6 +85,7 @@ public:
 private:
     const ReadContent& read_;
     uint64_t size_;
+    uint64_t chunk_;
     uint64_t start_ = 0;
     QByteArray data_;
 };
@@ -142,17 +145,18 @@ bool isIndexFrame(Window& content, const Walk& walk)
 
 int64_t variableBitRateLength(const ReadContent& read, uint64_t size)
 {
-    Window content(read, size);
+    Window pieces(read, size, kSample);
     Walk sample;
-    walkFrames(content, 0, std::min(size, kSample), sample);
-    if (!sample.first || isIndexFrame(content, sample))
+    walkFrames(pieces, 0, std::min(size, kSample), sample);
+    if (!sample.first || isIndexFrame(pieces, sample))
         return -1;
-    if (size > kSample) {
-        walkFrames(content, size / 2, std::min(size, size / 2 + kSample), sample);
-        walkFrames(content, size - std::min(size, kSample), size, sample);
+    for (uint64_t k = 1; k <= kSamplePlaces && size > kSample && sample.kbps.size() < 2; ++k) {
+        const uint64_t from = std::min(size - kSample, size / kSamplePlaces * k);
+        walkFrames(pieces, from, from + kSample, sample);
     }
     if (sample.kbps.size() < 2 || size > kMaxWalk)
         return -1;
+    Window content(read, size, kChunk);
     Walk all;
     walkFrames(content, 0, size, all);
     if (!all.first || all.first->rate <= 0)

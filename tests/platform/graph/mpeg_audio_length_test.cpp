@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AnInfoFrameIsLeftToIt", frame(9, "Info") + frames(14, 20) + frames(1, 200), -1},
         // Silence at a low bit rate filling the first pieces read, the rest loud: told by its end.
         Case{"AChangeFoundOnlyAtTheEndIsCounted", frames(1, 800) + frames(14, 40), ns(840)},
+        Case{"ALoudPassageBetweenLongSilencesIsCounted", frames(1, 2000) + frames(14, 40) + frames(1, 2000),
+             ns(4040)},
         Case{"GarbageBetweenFramesIsSkipped",
              frames(14, 10) + QByteArray("junk \xFF\x01 \xFF\xFB\xF0 between frames") + frames(1, 100), ns(110)},
         Case{"ALastFrameCutShortIsNotCounted", frames(14, 10) + frames(1, 100) + frame(9).left(200), ns(110)},
