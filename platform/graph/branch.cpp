@@ -57,6 +57,7 @@ Branch::Branch(const QString& path, const ChainSetup& setup) : path_(path), setu
     choice_ = *choice;
     fixedOutputs_ = !hasSometimesOutputs(splitter_.get());
     content_ = gst_ptr<GstElement>::ref(contentOf(type, source_.get()));
+    countedLength_ = countedLength(type, source_.get());
     gst_bin_add(GST_BIN(bin_.get()), splitter_.get());
     gst_element_link(content_.get(), splitter_.get());
 }
@@ -211,6 +212,14 @@ void Branch::setGain(double gain)
     for (const auto& o : outputs_)
         if (o->chain)
             o->chain->setGain(gain);
+}
+
+gint64 Branch::duration() const
+{
+    if (countedLength_ > 0)
+        return countedLength_;
+    gint64 d = -1;
+    return gst_element_query_duration(bin_.get(), GST_FORMAT_TIME, &d) ? d : -1;
 }
 
 gint64 Branch::estimatedDuration() const

@@ -63,6 +63,9 @@ public:
     // chain then starts with the data after the seek, and sees no flush before its first data.
     void link(Output& output, Chain& chain, const std::function<void()>& flush);
     void setGain(double gain);
+    // The length of the file: counted before playing where GStreamer's would be an estimate that
+    // moves (see countedLength), else as the branch's renderers report it; -1 while unknown.
+    gint64 duration() const;
     // The length of the file worked out from its size and the splitter's bit rate, or -1.
     gint64 estimatedDuration() const;
 
@@ -78,6 +81,7 @@ private:
     ChainNotices notices_;
     gst_ptr<GstElement> bin_, source_, splitter_;
     gst_ptr<GstElement> content_;  // what the splitter reads from: the source, or its last tag reader
+    gint64 countedLength_ = -1;
     bool fixedOutputs_ = false;
     std::atomic<bool> noMorePads_{false};
     mutable std::mutex mutex_;

@@ -275,12 +275,11 @@ const std::vector<std::unique_ptr<Filter>>& Graph::filters()
 
 gint64 Graph::knownDuration()
 {
-    // A stream without an index has its length estimated from what was read so far, and the
-    // estimate moves while it plays: the length never shrinks, so the end of the stream reads as at
-    // least the length a caller was first told.
-    gint64 d = -1;
-    if (gst_element_query_duration(pipeline_.get(), GST_FORMAT_TIME, &d) && d > 0)
-        duration_ = std::max(duration_, d);
+    // The longest of the branches. A stream without an index may still have its length estimated
+    // from what was read so far, and the estimate moves while it plays: the length never shrinks,
+    // so the end of the stream reads as at least the length a caller was first told.
+    for (const auto& b : branches_)
+        duration_ = std::max(duration_, b->duration());
     if (duration_ <= 0)
         for (const auto& b : branches_)
             duration_ = std::max(duration_, b->estimatedDuration());

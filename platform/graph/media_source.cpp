@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "platform/graph/graph_error.h"
+#include "platform/graph/mpeg_audio_length.h"
 
 namespace graph::detail {
 namespace {
@@ -125,6 +126,35 @@ MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path)
 GstElement* contentOf(const MediaType& type, GstElement* source)
 {
     return type.tagReaders.empty() ? source : type.tagReaders.back().get();
+}
+
+gint64 countedLength(const MediaType& type, GstElement* source)
+{
+    const GstStructure* s = type.caps && gst_caps_get_size(type.caps.get()) > 0
+                                ? gst_caps_get_structure(type.caps.get(), 0)
+                                : nullptr;
+    int version = 0;
+    if (!s || !gst_structure_has_name(s, "audio/mpeg") || !gst_structure_get_int(s, "mpegversion", &version)
+        || version != 1)
+        return -1;
+    auto pad = sourcePad(contentOf(type, source));
+    gint64 size = -1;
+    if (!gst_pad_query_duration(pad.get(), GST_FORMAT_BYTES, &size) || size <= 0)
+        return -1;
+    const ReadContent read = [&](uint64_t offset, uint64_t length) {
+        GstBuffer* buffer = nullptr;
+        QByteArray bytes;
+        if (gst_pad_get_range(pad.get(), offset, guint(length), &buffer) != GST_FLOW_OK)
+            return bytes;
+        GstMapInfo map;
+        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            bytes = QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+            gst_buffer_unmap(buffer, &map);
+        }
+        gst_buffer_unref(buffer);
+        return bytes;
+    };
+    return variableBitRateLength(read, uint64_t(size));
 }
 
 void closeSource(GstElement* source, const MediaType& type)

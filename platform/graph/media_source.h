@@ -26,6 +26,11 @@ MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path);
 // The element whose "src" pad gives the file's content to the splitter.
 GstElement* contentOf(const MediaType& type, GstElement* source);
 
+// The exact length in nanoseconds of a plain MPEG audio file whose length GStreamer could only
+// estimate (a variable bit rate without an index frame), counted frame by frame between the tags;
+// -1 for any other file, whose length the splitter knows.
+gint64 countedLength(const MediaType& type, GstElement* source);
+
 // Stops the source and the tag readers of a file that is not rendered after all.
 void closeSource(GstElement* source, const MediaType& type = {});
 

@@ -80,6 +80,76 @@ TEST_F(Position, StreamWithAMovingLengthEstimateEndsAtTheLengthFirstReported)
     EXPECT_EQ(position.CurrentPosition(), position.Duration()) << "the position never passes the length";
 }
 
+namespace {
+
+struct Made {
+    const char* file;
+    double seconds;  // the sound given to the encoder
+};
+
+void PrintTo(const Made& m, std::ostream* out) { *out << m.file; }
+
+class TrueLength : public Position, public ::testing::WithParamInterface<Made> {
+protected:
+    // Seconds of sound captured so far.
+    double heard() const
+    {
+        const auto all = capture.audio();
+        return all.empty() || all.front()->rate() == 0
+                   ? 0.0
+                   : double(all.front()->samples().size()) / all.front()->rate();
+    }
+};
+
+// Two MPEG audio frames (1152 samples at 44.1 kHz, 576 at 22.05 kHz), and what an encoder adds at
+// both ends of the sound it was given.
+constexpr double kTwoFrames = 0.053;
+constexpr double kEncoderEnds = 0.15;
+
+} // namespace
+
+// A VBR MP3 without an index has its length counted before it plays, the same in the analysis as
+// in the graph, whether GStreamer's estimate would grow or fall; CBR files keep theirs. The entry
+// plays to that length and no further, from the start or after a seek.
+TEST_P(TrueLength, DurationIsTheLengthOfTheSoundAndPlaybackReachesIt)
+{
+    const double made = GetParam().seconds;
+    const double analysis = [&] {
+        const IMediaControl graph = AnalysisGraph();
+        graph.RenderFile(media(GetParam().file));
+        return IMediaPosition(graph).Duration();
+    }();
+    control.RenderFile(media(GetParam().file));
+    const double duration = position.Duration();
+    EXPECT_NEAR(duration, analysis, 1e-6) << "the analysis reads the same length";
+    EXPECT_NEAR(duration, made, kEncoderEnds);
+
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() == duration; }, int(duration * 1000) + 5000))
+        << "stopped at " << position.CurrentPosition() << " of " << duration;
+    EXPECT_NEAR(heard(), duration, kTwoFrames) << "the whole sound was played, and the end came with it";
+    EXPECT_EQ(position.Duration(), duration) << "the length did not move while it played";
+
+    control.Stop();
+    position.CurrentPosition(duration - 1);
+    EXPECT_NEAR(position.CurrentPosition(), duration - 1, 0.001);
+    capture.audio().front()->clear();
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() == duration; }, 6000))
+        << "stopped at " << position.CurrentPosition() << " of " << duration;
+    EXPECT_NEAR(heard(), 1.0, kTwoFrames) << "the seek landed at its time in the sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, TrueLength,
+                         ::testing::Values(Made{"vbr_no_index.mp3", 4.0}, Made{"vbr_growing.mp3", 3.0},
+                                           Made{"id3v2_vbr_growing.mp3", 3.0}, Made{"tone.mp3", 2.0},
+                                           Made{"tone.mp2", 2.0}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.file)
+                                 .replace(QLatin1Char('.'), QLatin1Char('_'))
+                                 .toStdString();
+                         });
+
 TEST(PositionWithoutMedium, EmptyGraphIsAtZeroAndHasNoLength)
 {
     IMediaControl control = FilgraphManager();
