@@ -36,7 +36,7 @@ void requireFile(const QFileInfo& file)
 QString skinFile(const QString& name) { return App::Path() + QStringLiteral("/skin/") + name + QStringLiteral(".svg"); }
 
 // The raster made from `svg` when it is there, no older than the SVG, readable and, when `size` is
-// valid, of that size; a null image otherwise.
+// valid, of that size; a null image otherwise. The rows are read straight into the image.
 QImage readRaster(const QFileInfo& svg, QSize size)
 {
     const QString path = RasterPathOf(svg.filePath());
@@ -44,24 +44,26 @@ QImage readRaster(const QFileInfo& svg, QSize size)
     if (!raster.isFile() || raster.lastModified() < svg.lastModified())
         return {};
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() < RasterHeader || std::memcmp(bytes.constData(), RasterMagic, sizeof RasterMagic) != 0)
+    char header[RasterHeader];
+    if (f.read(header, RasterHeader) != RasterHeader || std::memcmp(header, RasterMagic, sizeof RasterMagic) != 0)
         return {};
-    const auto* header = reinterpret_cast<const uchar*>(bytes.constData()) + sizeof RasterMagic;
-    const qint32 width = qFromLittleEndian<qint32>(header);
-    const qint32 height = qFromLittleEndian<qint32>(header + 4);
+    const auto* dimensions = reinterpret_cast<const uchar*>(header) + sizeof RasterMagic;
+    const qint32 width = qFromLittleEndian<qint32>(dimensions);
+    const qint32 height = qFromLittleEndian<qint32>(dimensions + 4);
+    const qint64 rowBytes = qint64(width) * 4;
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384
-        || bytes.size() - RasterHeader != qsizetype(width) * height * 4
-        || (size.isValid() && size != QSize(width, height)))
+        || f.size() - RasterHeader != rowBytes * height || (size.isValid() && size != QSize(width, height)))
         return {};
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + RasterHeader + qsizetype(y) * width * 4,
-                    size_t(width) * 4);
+    // 32-bit pixels: the image's rows follow one another without padding, as in the file.
+    if (image.bytesPerLine() != rowBytes)
+        return {};
+    if (f.read(reinterpret_cast<char*>(image.bits()), rowBytes * height) != rowBytes * height)
+        return {};
     return image;
 }
 
