@@ -4,6 +4,7 @@
 #include "platform/text/plain_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <unistd.h>
 
@@ -12,6 +13,18 @@ namespace text {
 namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
+
+// Reads up to size bytes of the file into data: how many, 0 at the file's end.
+qsizetype readSome(const FileDescriptor& file, char* data, qsizetype size)
+{
+    ssize_t n = -1;
+    do
+        n = ::read(file.get(), data, size_t(size));
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        runtime::Raise(runtime::ErrDeviceIO);
+    return qsizetype(n);
+}
 
 // Reads the next chunk of the file into chunk, which is empty at the file's end. The storage of
 // chunk is kept from one chunk to the next.
@@ -22,13 +35,7 @@ void readChunk(const FileDescriptor& file, QByteArray& chunk)
         chunk = QByteArray(kChunk, Qt::Uninitialized);
     else
         chunk.resize(kChunk);
-    ssize_t n = -1;
-    do
-        n = ::read(file.get(), chunk.data(), size_t(kChunk));
-    while (n < 0 && errno == EINTR);
-    if (n < 0)
-        runtime::Raise(runtime::ErrDeviceIO);
-    chunk.truncate(qsizetype(n));
+    chunk.truncate(readSome(file, chunk.data(), kChunk));
 }
 
 // The encoding of a whole file: a first pass over its bytes, stopping at the first byte that is
@@ -38,16 +45,15 @@ Encoding detect(const FileDescriptor& file, QByteArray& first)
     Utf8Validator validator;
     readChunk(file, first);
     validator.feed(first);
-    if (first.isEmpty() || validator.failed())
-        return validator.valid() ? Encoding::Utf8 : Encoding::Windows1252;
-    QByteArray chunk;
+    // The rest, if any, only passes through the validator: most files are one chunk.
+    std::array<char, 16 * 1024> piece;
     bool readOn = false;
-    while (!validator.failed()) {
-        readChunk(file, chunk);
-        if (chunk.isEmpty())
+    while (!first.isEmpty() && !validator.failed()) {
+        const qsizetype n = readSome(file, piece.data(), qsizetype(piece.size()));
+        if (n == 0)
             break;
         readOn = true;
-        validator.feed(chunk);
+        validator.feed(QByteArrayView(piece.data(), n));
     }
     if (readOn && ::lseek(file.get(), first.size(), SEEK_SET) != first.size())
         runtime::Raise(runtime::ErrDeviceIO);
