@@ -83,7 +83,7 @@ void LineReader::open(const QString& path)
 void LineReader::close()
 {
     file_.close();
-    buffer_.clear();
+    buffer_.truncate(0);  // its storage serves the next file
     position_ = 0;
 }
 
