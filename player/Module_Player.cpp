@@ -3,6 +3,7 @@
 #include "player/Module_Player.h"
 
 #include <QChar>
+#include <QFileInfo>
 
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
@@ -64,6 +65,17 @@ void Ouvrir_Media(const QString& Fichier)
 {
     // The old graph ends before the new one is built: one playback graph at a time.
     Liberer_Graphe();
+    const auto echec = [&Fichier] {
+        Liberer_Graphe();
+        Frm_Player->Timer.setEnabled(false);
+        Lecture_En_Cours = false;
+        Signaler_Media_Illisible(Fichier);
+    };
+    // A file that is gone would fail the graph at once: no graph is built for it.
+    if (!QFileInfo::exists(Fichier)) {
+        echec();
+        return;
+    }
     const auto& entree = Entree_Courante();
     try {
         graph::IMediaControl graphe = graph::FilgraphManager();
@@ -90,10 +102,7 @@ void Ouvrir_Media(const QString& Fichier)
         if (entree.Audio_Present)
             Basic_Audio.Volume(Volume_Graphe(Volume));
     } catch (const graph::Error&) {
-        Liberer_Graphe();
-        Frm_Player->Timer.setEnabled(false);
-        Lecture_En_Cours = false;
-        Signaler_Media_Illisible(Fichier);
+        echec();
     }
 }
 

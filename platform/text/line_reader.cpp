@@ -4,6 +4,7 @@
 #include "platform/text/plain_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <unistd.h>
 
@@ -13,32 +14,48 @@ namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
 
-// The next chunk of the file, empty at its end.
-QByteArray readChunk(const FileDescriptor& file)
+// Reads up to size bytes of the file into data: how many, 0 at the file's end.
+qsizetype readSome(const FileDescriptor& file, char* data, qsizetype size)
 {
-    QByteArray chunk(kChunk, Qt::Uninitialized);
     ssize_t n = -1;
     do
-        n = ::read(file.get(), chunk.data(), size_t(kChunk));
+        n = ::read(file.get(), data, size_t(size));
     while (n < 0 && errno == EINTR);
     if (n < 0)
         runtime::Raise(runtime::ErrDeviceIO);
-    chunk.truncate(qsizetype(n));
-    return chunk;
+    return qsizetype(n);
+}
+
+// Reads the next chunk of the file into chunk, which is empty at the file's end. The storage of
+// chunk is kept from one chunk to the next.
+void readChunk(const FileDescriptor& file, QByteArray& chunk)
+{
+    // Storage of the exact size: growing an empty array would reserve more than a chunk.
+    if (chunk.capacity() < kChunk)
+        chunk = QByteArray(kChunk, Qt::Uninitialized);
+    else
+        chunk.resize(kChunk);
+    chunk.truncate(readSome(file, chunk.data(), kChunk));
 }
 
 // The encoding of a whole file: a first pass over its bytes, stopping at the first byte that is
-// not UTF-8. The file is left at its start.
-Encoding detect(const FileDescriptor& file)
+// not UTF-8. The first chunk is left in first and the file just after it, where reading goes on.
+Encoding detect(const FileDescriptor& file, QByteArray& first)
 {
     Utf8Validator validator;
-    while (!validator.failed()) {
-        const QByteArray chunk = readChunk(file);
-        if (chunk.isEmpty())
+    readChunk(file, first);
+    validator.feed(first);
+    // The rest, if any, only passes through the validator: most files are one chunk.
+    std::array<char, 16 * 1024> piece;
+    bool readOn = false;
+    while (!first.isEmpty() && !validator.failed()) {
+        const qsizetype n = readSome(file, piece.data(), qsizetype(piece.size()));
+        if (n == 0)
             break;
-        validator.feed(chunk);
+        readOn = true;
+        validator.feed(QByteArrayView(piece.data(), n));
     }
-    if (::lseek(file.get(), 0, SEEK_SET) != 0)
+    if (readOn && ::lseek(file.get(), first.size(), SEEK_SET) != first.size())
         runtime::Raise(runtime::ErrDeviceIO);
     return validator.valid() ? Encoding::Utf8 : Encoding::Windows1252;
 }
@@ -57,7 +74,7 @@ void LineReader::open(const QString& path)
 {
     close();
     FileDescriptor file = openPlainFileForReading(path);
-    encoding_ = detect(file);
+    encoding_ = detect(file, buffer_);
     file_ = std::move(file);
     if (encoding_ == Encoding::Utf8 && fill() && QByteArrayView(buffer_).startsWith(Utf8Bom))
         position_ = Utf8Bom.size();
@@ -66,7 +83,7 @@ void LineReader::open(const QString& path)
 void LineReader::close()
 {
     file_.close();
-    buffer_.clear();
+    buffer_.truncate(0);  // its storage serves the next file
     position_ = 0;
 }
 
@@ -82,7 +99,7 @@ bool LineReader::fill()
 {
     if (position_ < buffer_.size())
         return true;
-    buffer_ = readChunk(file_);
+    readChunk(file_, buffer_);
     position_ = 0;
     return !buffer_.isEmpty();
 }
@@ -98,23 +115,28 @@ QString LineReader::readLine()
     requireOpen();
     if (!fill())
         runtime::Raise(runtime::ErrInputPastEnd);
-    QByteArray line;
-    while (fill()) {
+    QByteArray cut;  // the start of a line that goes on in the next chunk
+    for (;;) {
         const char* begin = buffer_.constData() + position_;
         const char* end = buffer_.constData() + buffer_.size();
         const char* mark = std::find_if(begin, end, isLineEnd);
-        line.append(begin, mark - begin);
         position_ = mark - buffer_.constData();
-        if (mark == end)
-            continue;
+        if (mark == end) {
+            cut.append(begin, mark - begin);
+            if (fill())
+                continue;
+            return decode(cut, encoding_);
+        }
+        // Decoded before the next chunk replaces the buffer.
+        const QString line = cut.isEmpty() ? decode(QByteArrayView(begin, mark), encoding_)
+                                           : decode(cut.append(begin, mark - begin), encoding_);
         const bool cr = *mark == '\r';
         ++position_;
         // A CR LF cut between two chunks is still one line end.
         if (cr && fill() && buffer_[position_] == '\n')
             ++position_;
-        break;
+        return line;
     }
-    return decode(line, encoding_);
 }
 
 } // namespace text

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace fuzz_support {
 namespace {
@@ -59,9 +61,12 @@ QString folder() { return process().scratch.path(); }
 
 QString writeFile(const QString& name, const QByteArray& bytes)
 {
+    // Written straight through the system: this runs once per input.
     const QString path = process().scratch.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (fd < 0 || ::close(fd) != 0 || !written)
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }

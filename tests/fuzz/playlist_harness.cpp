@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSize>
+#include <unistd.h>
 #include <vector>
 
 namespace playlist_harness {
@@ -123,6 +124,7 @@ void startProgram(bool withMedia)
         if (withMedia)
             fuzz_support::writeFile(QLatin1String(name), silence());
     }
+    QDir(folder).mkpath(QStringLiteral("saved"));
     fuzz_support::writeFile(QStringLiteral("a.sub"), "[TITLE]\r\nA\r\n[BEGIN]\r\n****\r\n[00:00:01]\r\nHello|World\r\n[END]\r\n");
     QDir::setCurrent(folder);
     forms::Screen::setPixelSize(QSize(1024, 768));
@@ -150,13 +152,16 @@ void loadAndCheck(const uint8_t* data, size_t size)
     Charger_Playlist(playlist);
     const std::vector<Vue_Entree> lues = entrees();
 
-    const QString saved = fuzz_support::folder() + QStringLiteral("/saved.lvx");
-    QFile::remove(saved);
+    // Saved in a folder of its own: the writer looks through the folder of the list it saves.
+    static const QString saved = fuzz_support::folder() + QStringLiteral("/saved/saved.lvx");
+    static const QByteArray chemin = QFile::encodeName(saved);
+    ::unlink(chemin.constData());
     Sauver_Playlist(saved);
+    const bool sauvee = ::access(chemin.constData(), F_OK) == 0;
     if (coupe_ligne(lues)) {
-        fuzz_support::check(!QFileInfo::exists(saved));
+        fuzz_support::check(!sauvee);
     } else {
-        fuzz_support::check(QFileInfo::exists(saved));
+        fuzz_support::check(sauvee);
         // An empty list is saved as the tag line alone, which reads back as nothing.
         if (!lues.empty()) {
             Vider_Playlist();

@@ -166,21 +166,26 @@ TEST_F(Playback, AnEntryOnAnotherDiscAsksFirst)
 
 TEST_F(Playback, AFileThatCannotBePlayedLeavesNoMediumOpen)
 {
-    SetPlaylist({Entry(Wav), Entry({"not_media.avi", "AVI", true, true, 2})});
-    Piste_Courante = 1;
-    Lire_Entree_Courante();
-    ASSERT_TRUE(Lecture_En_Cours);
+    // A file that is no medium, and one that is gone since it was added.
+    for (const char* name : {"not_media.avi", "gone.avi"}) {
+        SCOPED_TRACE(name);
+        SetPlaylist({Entry(Wav), Entry({name, "AVI", true, true, 2})});
+        Piste_Courante = 1;
+        Lire_Entree_Courante();
+        ASSERT_TRUE(Lecture_En_Cours);
+        boxes->boxes.clear();
 
-    Lire_Suivant();
+        Lire_Suivant();
 
-    ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].prompt, Texte(1201) + test_support::media("not_media.avi") + Texte(1202) + "\n" + Texte(1203));
-    EXPECT_EQ(boxes->boxes[0].icon, forms::vbCritical);
-    EXPECT_FALSE(Media_Ouvert());
-    EXPECT_EQ(graph::livePipelines(), 0);
-    EXPECT_FALSE(Lecture_En_Cours);
-    EXPECT_FALSE(Frm_Player->Timer.Enabled());
-    EXPECT_EQ(Piste_Courante, 2) << "the list does not move on by itself";
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->boxes[0].prompt, Texte(1201) + test_support::media(name) + Texte(1202) + "\n" + Texte(1203));
+        EXPECT_EQ(boxes->boxes[0].icon, forms::vbCritical);
+        EXPECT_FALSE(Media_Ouvert());
+        EXPECT_EQ(graph::livePipelines(), 0);
+        EXPECT_FALSE(Lecture_En_Cours);
+        EXPECT_FALSE(Frm_Player->Timer.Enabled());
+        EXPECT_EQ(Piste_Courante, 2) << "the list does not move on by itself";
+    }
 }
 
 TEST_F(Playback, TheEndOfTheStreamReadsAsTheDuration)

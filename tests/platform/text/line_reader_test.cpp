@@ -119,6 +119,11 @@ TEST_P(LineReading, TheWholeFileDecidesTheEncodingAcrossChunks)
     QByteArray utf8(64 * 1024 - 1, 'y');
     utf8 += "\xc3\xa9\r\n";
     EXPECT_EQ(readAll(utf8), QStringList{QString(64 * 1024 - 1, u'y') + QChar(0xE9)});
+
+    // A line over three chunks is one line.
+    QByteArray longLine(150 * 1024, 'w');
+    longLine += "\r\nend";
+    EXPECT_EQ(readAll(longLine), (QStringList{QString(150 * 1024, u'w'), QStringLiteral("end")}));
 }
 
 TEST_P(LineReading, FailuresAtOpenAndWhenNotOpen)
