@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QUrl>
+#include <QWindow>
 #include <QThread>
 #include <QTimer>
 
@@ -102,21 +103,40 @@ int Play(int seconds)
     return status;
 }
 
-// Polls the screen until `where()` shows a picture; the time since `clock` started, or -1.
+// Polls the screen until `where()` shows a picture; the time since `clock` started, or -1. The
+// screen is looked at before the events are handled: a picture already drawn counts from then.
 double Until_On_Screen(const QElapsedTimer& clock, const std::function<QRect()>& where)
 {
     while (clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         if (Picture_On_Screen(where()))
             return clock.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         QThread::usleep(500);
     }
     return -1;
 }
 
+// Handles events until every shown window is on screen and painted, as the program's windows are
+// long before the user hands it a playlist.
+void Until_Windows_Painted()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto exposed = [] {
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed()))
+                return false;
+        return true;
+    };
+    while (!exposed() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    QCoreApplication::processEvents();
+}
+
 // The entry handed to the player until its first frame is seen on screen in the video window.
 int First_Frame(const QString& file)
 {
+    Until_Windows_Painted();
     QElapsedTimer clock;
     clock.start();
     Module_Player::Ouvrir_Media(file);
