@@ -71,7 +71,9 @@ void Ouvrir_Media(const QString& Fichier)
         Lecture_En_Cours = false;
         Signaler_Media_Illisible(Fichier);
     };
-    // A file that is gone would fail the graph at once: no graph is built for it.
+    // A file that is gone would fail the graph at once, with the same box: no graph (pipeline,
+    // native video window) is built for it. Reading playlists of missing files spent a sixth of
+    // its time building graphs only to see them fail.
     if (!QFileInfo::exists(Fichier)) {
         echec();
         return;

@@ -109,8 +109,9 @@ std::optional<Resultat_Analyse> Analyses_En_Avance::Prendre(const QString& Fichi
     prise_ = i + 1;
 
     Tache& t = taches_[i];
-    if (t.etape == Etape::Attente) {
-        // No thread has come to it yet: sooner done here than waited for.
+    if (t.etape == Etape::Attente || t.etape == Etape::Abandonnee) {
+        // No thread has come to it yet, or none will (the list was dropped): sooner done here
+        // than waited for.
         t.etape = Etape::Abandonnee;
         lock.unlock();
         return analyseur_->Analyser(Fichier);

@@ -38,7 +38,7 @@ inline constexpr int16_t vbIgnore = 5;
 inline constexpr int16_t vbYes = 6;
 inline constexpr int16_t vbNo = 7;
 
-// Shows a modal box; an empty title shows the program's title, "Lunavex". Enter picks the first
+// Shows a modal box; an empty title shows the application's name. Enter picks the first
 // button, Escape the Cancel or No button (OK in a box with OK alone).
 int16_t MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 void Beep();

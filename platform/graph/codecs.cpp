@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/graph/gst_ptr.h"
 #include "platform/graph/splitter.h"
 
 namespace graph::detail {
@@ -14,6 +15,19 @@ bool isRaw(const GstCaps* caps)
     return g_str_equal(name, "video/x-raw") || g_str_equal(name, "audio/x-raw");
 }
 
+// The caps' text without the fields that differ from file to file and choose no element (a
+// codec's own set-up data, stream headers): the key of a look-up.
+std::string keyOf(const GstCaps* caps)
+{
+    auto general = gst_ptr<GstCaps>::adopt(gst_caps_copy(caps));
+    for (guint i = 0; i < gst_caps_get_size(general.get()); ++i)
+        gst_structure_remove_fields(gst_caps_get_structure(general.get(), i), "codec_data", "streamheader", nullptr);
+    gchar* text = gst_caps_to_string(general.get());
+    std::string key(text);
+    g_free(text);
+    return key;
+}
+
 // Registry look-ups by the caps' text, kept for the life of the program.
 template <class Value>
 class LookUps {
@@ -21,9 +35,7 @@ public:
     template <class Find>
     Value get(const GstCaps* caps, Find find)
     {
-        gchar* text = gst_caps_to_string(caps);
-        std::string key(text);
-        g_free(text);
+        std::string key = keyOf(caps);
         {
             std::lock_guard lock(mutex_);
             if (auto it = found_.find(key); it != found_.end())

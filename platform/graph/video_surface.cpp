@@ -136,6 +136,8 @@ void VideoWindow::setOwner(forms::HWND owner)
         throw Error(ErrInvalidArgument, QStringLiteral("No window has the handle %1.").arg(owner));
     owner_ = owner;
     if (!parent && overlay_) {
+        if (!surface_)
+            return; // gone with its owner as the program ends
         surface_->hide();
         surface_->setParent(nullptr);
     } else if (!parent) {

@@ -24,16 +24,6 @@ constexpr QByteArrayView kTemporaryMark(".saving-");
 constexpr int kTemporaryLetters = 6;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-template <typename Call>
-auto retried(Call&& call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
-}
-
 // The folder of a path and its last name ("." for a name without a folder).
 QByteArray folderOf(const QByteArray& path)
 {
@@ -68,7 +58,9 @@ FileDescriptor createTemporary(const QByteArray& target, QByteArray& temporary)
             return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         }));
         if (file.isOpen()) {
-            retried([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); });
+            // A file system without locks refuses the lock: the file is then written unlocked,
+            // and no leftover is ever removed there, as no other writer can take a lock either.
+            [[maybe_unused]] const int locked = retried([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); });
             temporary = std::move(name);
             return file;
         }
@@ -84,8 +76,12 @@ void removeLeftovers(const QByteArray& target)
 {
     const QByteArray folder = folderOf(target);
     const QByteArray targetName = nameOf(target);
+    // The folder is read without exceptions: a folder that cannot be read, or read on, leaves the
+    // leftovers where they are, and the write itself has succeeded.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.constData(), error)) {
+    for (std::filesystem::directory_iterator it(folder.constData(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
         const std::string name = entry.path().filename().native();
         if (!isTemporaryOf(QByteArrayView(name.data(), qsizetype(name.size())), targetName))
             continue;

@@ -2,8 +2,8 @@
 // Writes a text file whole or not at all: the lines go to a temporary file beside the target,
 // which commit() renames over the target once every byte is written and on the disc. Until then,
 // and whenever something fails, the previous target stays as it was; a writer destroyed without
-// commit() leaves no trace. The temporary file is named after the target ("lunav.ini" is written
-// as "lunav.ini.saving-" and six letters or digits); one left behind by a writer that was killed
+// commit() leaves no trace. The temporary file is named after the target ("list.txt" is written
+// as "list.txt.saving-" and six letters or digits); one left behind by a writer that was killed
 // is removed by the next successful write of the same target.
 //
 // The target must be a plain file that this user may write, or nothing yet (a link is followed to

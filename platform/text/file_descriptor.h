@@ -1,9 +1,21 @@
 #pragma once
 // An open file descriptor of the system, closed when its owner goes.
+#include <cerrno>
 #include <unistd.h>
 #include <utility>
 
 namespace text {
+
+// Calls a system call again for as long as a signal interrupts it; its result otherwise.
+template <typename Call>
+auto retried(Call&& call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
 
 class FileDescriptor {
 public:

@@ -17,10 +17,7 @@ constexpr qsizetype kChunk = 64 * 1024;
 // Reads up to size bytes of the file into data: how many, 0 at the file's end.
 qsizetype readSome(const FileDescriptor& file, char* data, qsizetype size)
 {
-    ssize_t n = -1;
-    do
-        n = ::read(file.get(), data, size_t(size));
-    while (n < 0 && errno == EINTR);
+    const ssize_t n = retried([&] { return ::read(file.get(), data, size_t(size)); });
     if (n < 0)
         runtime::Raise(runtime::ErrDeviceIO);
     return qsizetype(n);

@@ -33,11 +33,7 @@ FileDescriptor openPlainFileForReading(const QString& path)
     }
     // O_NONBLOCK changes nothing for a plain file; for a pipe put in its place it keeps the open
     // from waiting for a writer.
-    int fd = -1;
-    do
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    FileDescriptor file(fd);
+    FileDescriptor file(retried([&] { return ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); }));
     struct stat st {};
     if (!file.isOpen() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         runtime::Raise(runtime::ErrPathFileAccess);

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "support/deadline.h"
 #include "support/recording_dialogs.h"
 #include "player/Module_Player.h"
 #include "playlist/Analyses_En_Avance.h"
@@ -290,6 +291,17 @@ TEST_F(AnalysedAhead, ResultsAreTakenInTheListsOrderAndWhatIsPassedOverIsDropped
         gated->open();
     }
     EXPECT_EQ(gated->analysed(), QStringList{a});
+    // A dropped list still answers what is asked of it: each file not yet analysed is analysed
+    // when it is asked for, none is waited on for ever.
+    {
+        const auto answering = std::make_shared<Gated>();
+        answering->open();
+        Analyses_En_Avance ahead(answering, {a, b, c}, 1);
+        ahead.Abandonner();
+        const Deadline deadline;
+        EXPECT_EQ(ahead.Prendre(b)->Type_Media, "MPEG");
+        EXPECT_EQ(ahead.Prendre(c)->Type_Media, "AVI");
+    }
 }
 
 TEST_F(AnalysedAhead, WhatTheAnalyserThrowsReachesTheUiThread)
