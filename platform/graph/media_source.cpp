@@ -10,6 +10,7 @@
 
 #include "platform/graph/graph_error.h"
 #include "platform/graph/mpeg_audio_length.h"
+#include "platform/graph/splitter.h"
 
 namespace graph::detail {
 namespace {
@@ -46,19 +47,12 @@ gst_ptr<GstCaps> typeOf(GstPad* pad, quint64 size, const QByteArray& extension)
 // The tag reader of the registry for a tag of type `caps` (a metadata demuxer), if it is a tag.
 gst_ptr<GstElement> tagReaderFor(const GstCaps* caps)
 {
-    GList* all = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DEMUXER, GST_RANK_MARGINAL);
-    GList* fit = gst_element_factory_list_filter(all, caps, GST_PAD_SINK, FALSE);
-    fit = g_list_sort(fit, gst_plugin_feature_rank_compare_func);
-    gst_ptr<GstElement> reader;
-    for (GList* f = fit; f && !reader; f = f->next) {
-        auto* factory = GST_ELEMENT_FACTORY(f->data);
-        const char* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
-        if (klass && strstr(klass, "Metadata"))
-            reader = makeElement(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)));
-    }
-    gst_plugin_feature_list_free(fit);
-    gst_plugin_feature_list_free(all);
-    return reader;
+    const gst_ptr<GstElementFactory> factory =
+        bestFactory(caps, GST_ELEMENT_FACTORY_TYPE_DEMUXER, [](GstElementFactory* f) {
+            const char* klass = gst_element_factory_get_metadata(f, GST_ELEMENT_METADATA_KLASS);
+            return klass && strstr(klass, "Metadata");
+        });
+    return factory ? makeElement(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory.get()))) : gst_ptr<GstElement>();
 }
 
 // Puts `reader` after `upstream` and has it read its tags at once: pulled from like the splitter

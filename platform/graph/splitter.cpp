@@ -55,20 +55,28 @@ int rankOf(SplitterKind kind, const QString& name, size_t appearance)
 
 } // namespace
 
-std::optional<SplitterChoice> bestFromRegistry(const GstCaps* caps, GstElementFactoryListType type)
+gst_ptr<GstElementFactory> bestFactory(const GstCaps* caps, GstElementFactoryListType type,
+                                       const std::function<bool(GstElementFactory*)>& suits)
 {
     GList* all = gst_element_factory_list_get_elements(type, GST_RANK_MARGINAL);
     GList* fit = gst_element_factory_list_filter(all, caps, GST_PAD_SINK, FALSE);
     fit = g_list_sort(fit, gst_plugin_feature_rank_compare_func);
-    std::optional<SplitterChoice> choice;
-    if (fit) {
-        auto* f = GST_ELEMENT_FACTORY(fit->data);
-        choice = SplitterChoice{gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)), longName(f),
-                                SplitterKind::Other};
-    }
+    gst_ptr<GstElementFactory> best;
+    for (GList* f = fit; f && !best; f = f->next)
+        if (!suits || suits(GST_ELEMENT_FACTORY(f->data)))
+            best = gst_ptr<GstElementFactory>::ref(GST_ELEMENT_FACTORY(f->data));
     gst_plugin_feature_list_free(fit);
     gst_plugin_feature_list_free(all);
-    return choice;
+    return best;
+}
+
+std::optional<SplitterChoice> bestFromRegistry(const GstCaps* caps, GstElementFactoryListType type)
+{
+    const gst_ptr<GstElementFactory> f = bestFactory(caps, type);
+    if (!f)
+        return std::nullopt;
+    return SplitterChoice{gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f.get())), longName(f.get()),
+                          SplitterKind::Other};
 }
 
 std::optional<SplitterChoice> chooseSplitter(const GstCaps* caps)

@@ -3,11 +3,14 @@
 // are listed.
 #include <gst/gst.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
+
+#include "platform/graph/gst_ptr.h"
 
 namespace graph::detail {
 
@@ -27,6 +30,10 @@ std::optional<SplitterChoice> chooseSplitter(const GstCaps* caps);
 // The best-ranked element of the registry of `type` (decoders, parsers...) whose input accepts
 // `caps`; none when there is none. Any thread.
 std::optional<SplitterChoice> bestFromRegistry(const GstCaps* caps, GstElementFactoryListType type);
+
+// The best ranked factory of `type` that takes `caps` (and, where given, `suits`), or none.
+gst_ptr<GstElementFactory> bestFactory(const GstCaps* caps, GstElementFactoryListType type,
+                                       const std::function<bool(GstElementFactory*)>& suits = {});
 
 // Video, sound or anything else, from a splitter output's caps (or its template, or its name).
 StreamKind streamKindOf(GstPad* pad);
