@@ -11,10 +11,8 @@
 #include "playlist/Module_PlayList.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <vector>
 
 #include "localisation/Module_Config.h"
@@ -104,15 +102,13 @@ bool Lire_Bloc(text::LineReader& fichier, std::array<QString, 5>& lignes, Lire l
 
 // The media files that reading the playlist will analyse, in that order: each entry's medium,
 // then its associated audio files. Read from a reader of its own, silently: a line it cannot
-// read ends the list. Only a plain file is read twice: from a pipe the lines would be lost to
-// the reading itself. Analysed one after another, the media need no list ahead.
+// read ends the list. Only a plain file is read twice, as the line reader opens nothing else:
+// from a pipe the lines would be lost to the reading itself. Analysed one after another, the
+// media need no list ahead.
 QStringList Medias_A_Analyser(const QString& Fichier)
 {
     QStringList medias;
     if (!Analyse_Parallele)
-        return medias;
-    std::error_code erreur;
-    if (!std::filesystem::is_regular_file(QFile::encodeName(Fichier).toStdString(), erreur))
         return medias;
     try {
         text::LineReader fichier(Fichier);
