@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/failure_log.h"
+
 namespace runtime {
 
 QString Describe(int32_t number)
@@ -29,6 +31,13 @@ Failure::Failure(int32_t number, QString description)
 QString Failure::NumberAndDescription() const
 {
     return QString::number(Number) + QStringLiteral(", ") + Description;
+}
+
+Failure::Failure(int32_t number, QString description, QString cause)
+    : Failure(number, std::move(description))
+{
+    Cause = std::move(cause);
+    logFailure(*this);
 }
 
 const char* Failure::what() const noexcept { return what_.c_str(); }

@@ -26,9 +26,14 @@ struct Failure : std::exception {
     // A failure with the standard description of its number.
     explicit Failure(int32_t number);
     Failure(int32_t number, QString description);
+    // A failure that also keeps why it happened, in the words of the system or library that
+    // refused (an errno text, a GStreamer debug message and the element that sent it). The
+    // boxes show only the description; the cause goes to the failure log.
+    Failure(int32_t number, QString description, QString cause);
 
     int32_t Number;
     QString Description;
+    QString Cause;  // empty when nothing more is known
 
     // "53, File not found": the number in decimal digits, ", " and the description.
     QString NumberAndDescription() const;
