@@ -214,6 +214,16 @@ void Branch::setGain(double gain)
             o->chain->setGain(gain);
 }
 
+bool Branch::reopenSoundOutputs()
+{
+    std::lock_guard lock(mutex_);
+    bool any = false;
+    for (const auto& o : outputs_)
+        if (o->linked && o->linked->reopenSoundOutput())
+            any = true;
+    return any;
+}
+
 gint64 Branch::duration() const
 {
     if (countedLength_ > 0)

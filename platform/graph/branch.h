@@ -63,6 +63,9 @@ public:
     // chain then starts with the data after the seek, and sees no flush before its first data.
     void link(Output& output, Chain& chain, const std::function<void()>& flush);
     void setGain(double gain);
+    // Opens the sound outputs of the chains it feeds afresh (see Chain::reopenSoundOutput);
+    // false when none has one.
+    bool reopenSoundOutputs();
     // The length of the file: counted before playing where GStreamer's would be an estimate that
     // moves (see countedLength), else as the branch's renderers report it; -1 while unknown.
     gint64 duration() const;

@@ -1,5 +1,7 @@
 #include "platform/graph/chain.h"
 
+#include <gst/audio/audio.h>
+
 #include <cstring>
 
 #include "platform/graph/codecs.h"
@@ -139,6 +141,18 @@ void Chain::setGain(double gain)
 {
     if (volume_)
         g_object_set(volume_.get(), "volume", gain, nullptr);
+}
+
+bool Chain::reopenSoundOutput()
+{
+    if (kind_ != StreamKind::Audio || !renderer_ || !GST_IS_AUDIO_BASE_SINK(renderer_.get()))
+        return false;
+    GstElement* sink = renderer_.get();
+    gst_element_set_locked_state(sink, TRUE);
+    gst_element_set_state(sink, GST_STATE_READY);
+    gst_element_set_locked_state(sink, FALSE);
+    gst_element_sync_state_with_parent(sink);
+    return true;
 }
 
 void Chain::onDecodedPad(GstElement*, GstPad* pad, gpointer self)

@@ -64,6 +64,10 @@ public:
     // The chain's stream has ended (since the last flush).
     bool ended() const { return ended_; }
     void setGain(double gain);
+    // Closes the sound output of a sound chain and opens it again, so that the sound server
+    // starts a fresh stream; false for a chain without one (video, capture, silent output).
+    // The chain then prerolls again: the caller flushes the pipeline.
+    bool reopenSoundOutput();
 
 private:
     bool buildPlayback(const ChainSetup& setup);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/graph/branch.h"
 #include "platform/graph/capture.h"
@@ -21,6 +22,11 @@ constexpr auto kRenderBound = 5000ms;
 constexpr auto kAnnounceGrace = 1500ms;
 // State changes and seeks are waited for this long at most.
 constexpr auto kSettleBound = 5000ms;
+// A sound server counts the time a new stream waits before it first plays as time played (the
+// stream's clock runs on while it is held, then stands still once it starts until the real
+// time catches up): the opening of the medium is then skipped or heard late. A stream that has
+// waited longer than this is opened afresh at Run; below it, the error is not heard.
+constexpr auto kSoundWaitBound = 30ms;
 
 std::atomic<int> pipelines{0};
 
@@ -46,10 +52,6 @@ Graph::Graph(bool analysisOnly) : analysisOnly_(analysisOnly)
 {
     ensureGStreamer();
     pipeline_ = gst_ptr<GstElement>::adopt(GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr))));
-    // One clock for every file of the graph, which stays when a sound renderer is taken out.
-    GstClock* clock = gst_system_clock_obtain();
-    gst_pipeline_use_clock(GST_PIPELINE(pipeline_.get()), clock);
-    gst_object_unref(clock);
     bus_ = gst_ptr<GstBus>::adopt(gst_element_get_bus(pipeline_.get()));
     setup_.pipeline = pipeline_.get();
     setup_.gain = &gain_;
@@ -93,6 +95,19 @@ void Graph::handle(GstMessage* message)
     case GST_MESSAGE_EOS:
         eos_ = true;
         break;
+    case GST_MESSAGE_CLOCK_LOST: {
+        // The element that gave the clock left the graph (a sound stream switched for another):
+        // a new clock is chosen on the way from PAUSED back to PLAYING. A change made by the
+        // graph itself while paused has already done so.
+        GstClock* lost = nullptr;
+        gst_message_parse_clock_lost(message, &lost);
+        auto current = gst_ptr<GstClock>::adopt(gst_element_get_clock(pipeline_.get()));
+        if (target_ == GST_STATE_PLAYING && lost && lost == current.get()) {
+            gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
+            gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
+        }
+        break;
+    }
     case GST_MESSAGE_ERROR: {
         GError* error = nullptr;
         gst_message_parse_error(message, &error, nullptr);
@@ -177,6 +192,7 @@ void Graph::renderFile(const QString& path)
     if (first) {
         lastPosition_ = 0;
         eos_ = false;
+        soundWaiting_ = Clock::now();
     }
 }
 
@@ -207,6 +223,9 @@ void Graph::reshape(const std::function<void(const std::function<void()>& flush)
         throw;
     }
     finish();
+    // A sound output added while the graph stands still waits for Run like a new graph's.
+    if (resume != GST_STATE_PLAYING && !soundWaiting_)
+        soundWaiting_ = Clock::now();
 }
 
 void Graph::build(Branch& branch, bool first)
@@ -252,8 +271,26 @@ void Graph::build(Branch& branch, bool first)
 void Graph::run()
 {
     pump();
-    if (!branches_.empty())
-        setState(GST_STATE_PLAYING);
+    if (branches_.empty())
+        return;
+    reopenWaitingSound();
+    setState(GST_STATE_PLAYING);
+}
+
+void Graph::reopenWaitingSound()
+{
+    const auto waiting = std::exchange(soundWaiting_, std::nullopt);
+    if (!waiting || Clock::now() - *waiting < kSoundWaitBound || eos_ || error_ || target_ == GST_STATE_PLAYING)
+        return;
+    settle();
+    const gint64 at = positionNs();
+    bool reopened = false;
+    for (const auto& b : branches_)
+        reopened = b->reopenSoundOutputs() || reopened;
+    if (!reopened)
+        return;
+    flushTo(at);
+    settle();
 }
 
 void Graph::pause()

@@ -69,6 +69,9 @@ private:
     gint64 knownDuration();
     gint64 positionNs();
     void setState(GstState state);
+    // Before the first Run of sound outputs that have waited, ready and never started, for
+    // longer than a moment: they are opened afresh at the position the graph stands at.
+    void reopenWaitingSound();
     [[noreturn]] void fail(int32_t number, const QString& description) const;
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
 
@@ -86,6 +89,8 @@ private:
     std::optional<QSize> videoSize_;
 
     GstState target_ = GST_STATE_NULL;
+    // Since when the graph's sound outputs stand ready without having played; none once played.
+    std::optional<std::chrono::steady_clock::time_point> soundWaiting_;
     bool eos_ = false;
     std::optional<QString> error_;  // a streaming failure, reported once by CurrentPosition
     bool errorReported_ = false;
