@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/forms/dispatch.h"
 #include "platform/graph/branch.h"
 #include "platform/graph/capture.h"
 #include "platform/graph/graph_error.h"
@@ -365,6 +366,18 @@ void Graph::flushTo(gint64 ns)
     error_.reset();
     errorReported_ = false;
     lastPosition_ = ns;
+    redrawWanted_ = false;  // what is decoded now is decoded at the window's size
+}
+
+// A paused graph holds what went to its renderers before they play (the first sound buffers, the
+// picture). The end of the media holds nothing, and a streaming failure waits to be reported.
+void Graph::decodeAgainIfPaused()
+{
+    if (target_ != GST_STATE_PAUSED || branches_.empty() || eos_ || error_)
+        return;
+    settle();
+    flushTo(positionNs());
+    settle();
 }
 
 void Graph::setCurrentPosition(double secs)
@@ -388,15 +401,9 @@ void Graph::setVolume(int32_t hundredthsOfDb)
     gain_ = std::pow(10.0, hundredthsOfDb / 2000.0);
     for (const auto& b : branches_)
         b->setGain(gain_);
-    // A paused graph holds sound that went through the volume at the old level (the renderers'
-    // first buffers, waiting for Run): decode it again from where the graph stands, so that
-    // nothing is heard at the old level. The end of the media holds no sound, and a streaming
-    // failure waits to be reported.
-    if (changed && target_ == GST_STATE_PAUSED && !branches_.empty() && !eos_ && !error_) {
-        settle();
-        flushTo(positionNs());
-        settle();
-    }
+    // Sound held while paused went through the volume at the old level: nothing is heard at it.
+    if (changed)
+        decodeAgainIfPaused();
 }
 
 // Video -----------------------------------------------------------------------------------------
@@ -412,6 +419,22 @@ VideoWindow& Graph::videoWindow()
 {
     videoSize();
     return window_;
+}
+
+// Full screen sets the width, then the height: the picture is decoded again once, after both.
+void Graph::requestRedraw()
+{
+    if (std::exchange(redrawWanted_, true))
+        return;
+    QMetaObject::invokeMethod(&frames_, [this] { forms::Dispatch([this] { redraw(); }); }, Qt::QueuedConnection);
+}
+
+void Graph::redraw()
+{
+    pump();
+    if (redrawWanted_)
+        decodeAgainIfPaused();
+    redrawWanted_ = false;
 }
 
 // Pins ------------------------------------------------------------------------------------------

@@ -66,6 +66,12 @@ private:
     void settle();
     // A flushing, accurate seek, not waited for.
     void flushTo(gint64 ns);
+    // While paused, decodes again from where the graph stands what the renderers hold.
+    void decodeAgainIfPaused();
+    // The video window's frames changed size: the paused picture is decoded again at the next
+    // turn of the event loop, once for any number of requests meanwhile.
+    void requestRedraw();
+    void redraw();
     gint64 knownDuration();
     gint64 positionNs();
     void setState(GstState state);
@@ -85,7 +91,7 @@ private:
     ChainSetup setup_;
     std::vector<std::unique_ptr<Branch>> branches_;
     Topology topology_{*this};
-    VideoWindow window_{frames_};
+    VideoWindow window_{frames_, !analysisOnly_, [this] { requestRedraw(); }};
     std::optional<QSize> videoSize_;
 
     GstState target_ = GST_STATE_NULL;
@@ -97,6 +103,7 @@ private:
     gint64 lastPosition_ = 0;
     gint64 duration_ = -1;
     int32_t volume_ = 0;
+    bool redrawWanted_ = false;
 };
 
 } // namespace graph::detail

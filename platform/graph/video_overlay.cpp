@@ -5,31 +5,6 @@
 namespace graph::detail {
 namespace {
 
-// The pipeline that holds `element`, with a reference, or none.
-gst_ptr<GstElement> pipelineOf(GstElement* element)
-{
-    auto top = gst_ptr<GstElement>::ref(element);
-    while (auto parent = gst_ptr<GstObject>::adopt(gst_object_get_parent(GST_OBJECT(top.get()))))
-        top = gst_ptr<GstElement>::ref(GST_ELEMENT(parent.get()));
-    return GST_IS_PIPELINE(top.get()) ? top : gst_ptr<GstElement>();
-}
-
-// A paused pipeline holds its picture at the size it was decoded at: decoding it again from where
-// the pipeline stands shows it at the new size. A playing one scales the next frame.
-void showAgainIfPaused(GstElement* sink)
-{
-    auto pipeline = pipelineOf(sink);
-    GstState current = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
-    if (!pipeline
-        || gst_element_get_state(pipeline.get(), &current, &pending, 0) != GST_STATE_CHANGE_SUCCESS
-        || current != GST_STATE_PAUSED)
-        return;
-    gint64 at = 0;
-    if (gst_element_query_position(pipeline.get(), GST_FORMAT_TIME, &at) && at >= 0)
-        gst_element_seek_simple(pipeline.get(), GST_FORMAT_TIME,
-                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), at);
-}
-
 // The size of the frames that reach `sink`, or none before the first.
 QSize framesSize(GstElement* sink)
 {
@@ -63,19 +38,13 @@ void VideoOverlay::attach(gst_ptr<GstElement> sink, gst_ptr<GstElement> size)
         applySize();
 }
 
-void VideoOverlay::resize(QSize size)
+bool VideoOverlay::resize(QSize size)
 {
-    gst_ptr<GstElement> resized;
-    {
-        std::lock_guard lock(mutex_);
-        if (size == wanted_ || size.isEmpty())
-            return;
-        wanted_ = size;
-        if (sink_ && applySize())
-            resized = sink_;
-    }
-    if (resized)
-        showAgainIfPaused(resized.get());
+    std::lock_guard lock(mutex_);
+    if (size == wanted_ || size.isEmpty())
+        return false;
+    wanted_ = size;
+    return sink_ && applySize();
 }
 
 bool VideoOverlay::applySize()

@@ -25,8 +25,9 @@ public:
     // filter whose caps fix the size of the frames, for a sink that does not scale them itself.
     void attach(gst_ptr<GstElement> sink, gst_ptr<GstElement> size);
 
-    // The window's size in device pixels (UI thread): the picture fills it.
-    void resize(QSize size);
+    // The window's size in device pixels (UI thread): the picture fills it. True when the frames
+    // change size: a paused pipeline holds its picture at the old size until it is decoded again.
+    bool resize(QSize size);
     // Draws the last picture again, after the window was uncovered or shown (UI thread).
     void expose();
 

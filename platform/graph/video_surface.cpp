@@ -8,6 +8,25 @@
 #include "platform/graph/graph_error.h"
 
 namespace graph::detail {
+namespace {
+
+// Qt makes every sibling of a native child native as well, unless told not to while the child
+// joins its parent: the surface alone needs a window of its own.
+class NativeAlone {
+public:
+    NativeAlone() : was_(QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings))
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    }
+    ~NativeAlone() { QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, was_); }
+    NativeAlone(const NativeAlone&) = delete;
+    NativeAlone& operator=(const NativeAlone&) = delete;
+
+private:
+    bool was_;
+};
+
+} // namespace
 
 void FrameSink::push(QImage frame)
 {
@@ -77,13 +96,14 @@ void VideoSurface::paintEvent(QPaintEvent*)
     painter.drawImage(rect(), frame);
 }
 
-VideoWindow::VideoWindow(FrameSink& frames) : frames_(frames)
+VideoWindow::VideoWindow(FrameSink& frames, bool mayDraw, std::function<void()> redraw)
+    : frames_(frames), redraw_(std::move(redraw))
 {
     // GStreamer draws into a window of ours on an X display; the capturing renderers, the other
     // platforms and a graph made off the UI thread (which can make no window) receive the
     // frames through Qt.
     const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    overlay_ = app && app->thread() == QThread::currentThread()
+    overlay_ = mayDraw && app && app->thread() == QThread::currentThread()
                && QGuiApplication::platformName() == QLatin1String("xcb") && !activeCapture();
     if (overlay_)
         makeOverlaySurface();
@@ -117,8 +137,8 @@ void VideoWindow::place()
     if (!surface_)
         return;
     surface_->setGeometry(geometry_);
-    if (overlay_)
-        frames_.overlay().resize(geometry_.size() * surface_->devicePixelRatio());
+    if (overlay_ && frames_.overlay().resize(geometry_.size() * surface_->devicePixelRatio()) && redraw_)
+        redraw_();
 }
 
 void VideoWindow::setNativeSize(QSize size)
@@ -134,6 +154,7 @@ void VideoWindow::setOwner(forms::HWND owner)
     QWidget* parent = owner ? forms::widgetOf(owner) : nullptr;
     if (owner && !parent)
         throw Error(ErrInvalidArgument, QStringLiteral("No window has the handle %1.").arg(owner));
+    const NativeAlone alone;
     owner_ = owner;
     if (!parent && overlay_) {
         if (!surface_)

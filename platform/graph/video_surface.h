@@ -63,7 +63,10 @@ private:
 // is set.
 class VideoWindow {
 public:
-    explicit VideoWindow(FrameSink& frames);
+    // Without `mayDraw` (a graph that shows nothing: an analysis) no window is made ahead of an
+    // owner. `redraw` asks for the paused picture to be decoded again once the frames drawn into
+    // the window change size.
+    VideoWindow(FrameSink& frames, bool mayDraw, std::function<void()> redraw);
     ~VideoWindow();
     VideoWindow(const VideoWindow&) = delete;
     VideoWindow& operator=(const VideoWindow&) = delete;
@@ -86,6 +89,7 @@ private:
     void makeOverlaySurface();
 
     FrameSink& frames_;
+    std::function<void()> redraw_;
     bool overlay_ = false;
     QPointer<VideoSurface> surface_;
     forms::HWND owner_ = 0;

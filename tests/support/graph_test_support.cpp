@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -16,6 +17,30 @@ QString media(const QString& name) { return test_support::media(name); }
 void pause(int ms)
 {
     waitUntil([] { return false; }, ms);
+}
+
+namespace {
+
+// The colour bars of the test video, left to right (the top two thirds of the picture): each
+// bar as which of red, green and blue are lit.
+struct Bar {
+    bool r, g, b;
+};
+constexpr Bar kBars[] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
+
+} // namespace
+
+bool showsBars(const QImage& picture, const QRect& area)
+{
+    const int y = area.top() + area.height() / 3;
+    for (int i = 0; i < 7; ++i) {
+        const QColor c = picture.pixelColor(area.left() + area.width() * (2 * i + 1) / 14, y);
+        const Bar& bar = kBars[i];
+        auto lit = [](int v, bool on) { return on ? v > 128 : v < 70; };
+        if (!lit(c.red(), bar.r) || !lit(c.green(), bar.g) || !lit(c.blue(), bar.b))
+            return false;
+    }
+    return true;
 }
 
 bool waitUntil(const std::function<bool()>& done, int ms)

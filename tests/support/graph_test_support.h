@@ -1,9 +1,11 @@
 #pragma once
-// What the graph tests share: the test media, waiting while the event loop runs, and measuring
-// the sound that reached a capturing renderer.
+// What the graph tests share: the test media, waiting while the event loop runs, the test video's
+// picture, and measuring the sound that reached a capturing renderer.
 #include <functional>
 #include <vector>
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,9 @@ QString media(const QString& name);
 void pause(int ms);
 // Runs the event loop until `done` holds or `ms` milliseconds have passed; returns done().
 bool waitUntil(const std::function<bool()>& done, int ms);
+
+// Whether the picture shows the colour bars of the test video in `area` (in its pixels).
+bool showsBars(const QImage& picture, const QRect& area);
 
 // The frequency of a tone, from its rising zero crossings.
 double frequency(const std::vector<float>& samples, int rate);

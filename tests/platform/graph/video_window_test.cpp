@@ -10,30 +10,10 @@
 
 using namespace graph;
 using graph_test::media;
+using graph_test::showsBars;
 using graph_test::waitUntil;
 
 namespace {
-
-// The colour bars of the test video, left to right (the top two thirds of the picture): each
-// bar as which of red, green and blue are lit.
-struct Bar {
-    bool r, g, b;
-};
-constexpr Bar kBars[] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {1, 0, 0}, {0, 0, 1}};
-
-// Whether the picture shows the bars in `area` (a rectangle of the owner in pixels).
-bool showsBars(const QImage& picture, const QRect& area)
-{
-    const int y = area.top() + area.height() / 3;
-    for (int i = 0; i < 7; ++i) {
-        const QColor c = picture.pixelColor(area.left() + area.width() * (2 * i + 1) / 14, y);
-        const Bar& bar = kBars[i];
-        auto lit = [](int v, bool on) { return on ? v > 128 : v < 70; };
-        if (!lit(c.red(), bar.r) || !lit(c.green(), bar.g) || !lit(c.blue(), bar.b))
-            return false;
-    }
-    return true;
-}
 
 class VideoWindowTest : public ::testing::Test {
 protected:
