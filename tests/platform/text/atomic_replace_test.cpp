@@ -217,3 +217,64 @@ TEST_F(AtomicReplacing, AFailureKeepsItsNumberAndWordsAndTellsItsCause)
         EXPECT_FALSE(writer.isOpen());
     }
 }
+
+// A file with several names is rewritten in place: a disc that fills up on the way must still leave
+// it whole. A small memory file system, mounted in a child, is the full disc.
+TEST_F(AtomicReplacing, AnInPlaceRewriteOnAFullDiscLeavesThePreviousBytes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small memory file system needs root";
+    constexpr off_t kPage = 4096;
+    const QByteArray previous(kPage - 2, 'o'); // one page with its line end
+    const QString next = QString(3 * kPage - 100, u'n'); // three pages
+    const struct {
+        const char* what;
+        off_t room;  // pages left free before the write
+    } cases[] = {
+        {"no room for the copy of the previous bytes", 3},
+        {"room for the copy, not for the new bytes in place", 5},
+    };
+    const QByteArray disc = QFile::encodeName(dir_.filePath("disc"));
+    ASSERT_TRUE(QDir().mkdir(QFile::decodeName(disc)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int status = test_support::runInChild([&] {
+            if (!ownMounts() || ::mount("tmpfs", disc.constData(), "tmpfs", 0, "size=64k") != 0)
+                return kNoScene;
+            const QString target = QFile::decodeName(disc) + "/lunav.ini";
+            const QString other = QFile::decodeName(disc) + "/other.ini";
+            write(target, QString::fromLatin1(previous));
+            if (::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()) != 0)
+                return kNoScene;
+            QFile filler(QFile::decodeName(disc) + "/filler");
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return kNoScene;
+            const QByteArray block(kPage, 'f');
+            while (filler.write(block) == block.size())
+                ;
+            if (!filler.resize(filler.size() / kPage * kPage - c.room * kPage))
+                return kNoScene;
+            const auto failure = failureOf([&] { write(target, next); });
+            int faults = 0;
+            const auto check = [&](bool ok, const char* what) {
+                if (!ok) {
+                    std::fprintf(stderr, "%s: %s\n", c.what, what);
+                    ++faults;
+                }
+            };
+            check(failure && failure->Number == runtime::ErrPathFileAccess
+                      && failure->Cause.contains(QString::fromUtf8(std::strerror(ENOSPC))),
+                  "the write fails for want of room");
+            check(contents(target) == previous + "\r\n" && contents(other) == previous + "\r\n",
+                  "both names keep the previous bytes");
+            check(statusOf(target).st_nlink == 2, "one file with two names");
+            check(QDir(QFile::decodeName(disc)).entryList(QDir::Files | QDir::Hidden)
+                      == QStringList({"filler", "lunav.ini", "other.ini"}),
+                  "no temporary file left");
+            return faults;
+        });
+        if (status == kNoScene)
+            GTEST_SKIP() << "this machine does not let the test fill a memory file system";
+        EXPECT_EQ(status, 0);
+    }
+}
