@@ -142,7 +142,7 @@ void AtomicWriter::commit()
         runtime::Raise(runtime::ErrBadFileNumber);
     // Every step is checked: a full disc may refuse the last bytes or their flush to the disc,
     // and the target is replaced only once both went through. The temporary file stays open,
-    // and so locked, up to its rename.
+    // and so locked, until it has replaced the target (renamed over it, or copied into it).
     Refusal refusal = flush();
     if (!refusal && retried([&] { return ::fsync(file_.get()); }) != 0)
         refusal = writer_files::refused("fsync");
