@@ -18,6 +18,7 @@
 #include <iterator>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -80,21 +81,37 @@ protected:
         writer.writeLine(QStringLiteral("first"));
         writer.commit();
     }
+    // Does what a sweep does to the one temporary file in the folder, up to its end: locks it
+    // and removes it. The file stays locked while the descriptor is kept.
+    FileDescriptor takeTemporaryFile()
+    {
+        const QStringList names = entries().filter(QStringLiteral("lunav.ini.saving-"));
+        if (names.size() != 1)
+            return {};
+        const QByteArray path = QFile::encodeName(dir_.filePath(names.front()));
+        FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+        if (!file.isOpen() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::unlink(path.constData()) != 0)
+            return {};
+        return file;
+    }
 };
 
 } // namespace
 
 TEST_F(AtomicReplacing, AnotherWritersSweepNeverTakesATemporaryFileBeingWritten)
 {
-    // A second writer of the same target commits, and so sweeps the leftovers, at the moment the
-    // first has made its temporary file and is about to lock it.
+    // At the moment the first writer has made its temporary file and is about to lock it, a
+    // second writer of the same target sweeps the leftovers: it commits (and its sweep is done),
+    // or its sweep has locked and removed the first's file and not yet let it go.
     const struct {
         const char* what;
         bool (*scene)();
+        bool sweepUnderWay;
     } cases[] = {
-        {"files made without a name, then named", [] { return true; }},
-        {"files made with their names, where the file system makes none without", &withoutUnnamedFiles},
-        {"where no /proc lets an open file be named", &withoutProc},
+        {"files made without a name, then named", [] { return true; }, false},
+        {"files made with their names, where the file system makes none without", &withoutUnnamedFiles, false},
+        {"files made with their names, taken by a sweep under way", &withoutUnnamedFiles, true},
+        {"where no /proc lets an open file be named", &withoutProc, false},
     };
     bool sceneMissing = false;
     for (const auto& c : cases) {
@@ -104,11 +121,17 @@ TEST_F(AtomicReplacing, AnotherWritersSweepNeverTakesATemporaryFileBeingWritten)
             if (!c.scene())
                 return kNoScene;
             int second = -1;
-            test_support::beforeNextLock(
-                [&] { second = failureNumber([&] { write(target(), QStringLiteral("second")); }); });
+            FileDescriptor taken;
+            test_support::beforeNextLock([&] {
+                if (c.sweepUnderWay)
+                    taken = takeTemporaryFile();
+                else
+                    second = failureNumber([&] { write(target(), QStringLiteral("second")); });
+            });
             const int first = failureNumber([&] { writeFirst(); });
-            std::fprintf(stderr, "first writer: %d, second writer: %d\n", first, second);
-            return first == 0 && second == 0 ? 0 : 1;
+            std::fprintf(stderr, "first writer: %d, second writer: %d, file taken: %d\n", first, second,
+                         int(taken.isOpen()));
+            return first == 0 && (c.sweepUnderWay ? taken.isOpen() : second == 0) ? 0 : 1;
         });
         if (status == kNoScene && ::geteuid() != 0) {
             sceneMissing = true; // mounting needs root
