@@ -218,26 +218,41 @@ TEST_F(AtomicReplacing, AFailureKeepsItsNumberAndWordsAndTellsItsCause)
 {
     const QString plainFile = dir_.filePath("plain.txt");
     write(plainFile, QStringLiteral("x"));
+    const QString readOnly = dir_.filePath("read-only.ini");
+    write(readOnly, QStringLiteral("x"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777)));
     ASSERT_TRUE(QDir().mkdir(dir_.filePath("folder")));
+    const auto words = [](int error) { return QString::fromUtf8(std::strerror(error)); };
     const struct {
         const char* what;
         QString path;
         QString cause;
     } cases[] = {
         {"a folder that is not there", dir_.filePath("no/such/lunav.ini"),
-         QStringLiteral("open of the folder: ") + QString::fromUtf8(std::strerror(ENOENT))},
+         QStringLiteral("open of the folder: ") + words(ENOENT)},
         {"a plain file in a folder's place", plainFile + "/lunav.ini",
-         QStringLiteral("open of the folder: ") + QString::fromUtf8(std::strerror(ENOTDIR))},
+         QStringLiteral("open of the folder: ") + words(ENOTDIR)},
         {"a folder in the target's place", dir_.filePath("folder"), QStringLiteral("not a plain file")},
+        {"a file this user may only read", readOnly, QStringLiteral("access: ") + words(EACCES)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        AtomicWriter writer;
-        const auto failure = failureOf([&] { writer.open(c.path); });
-        ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->NumberAndDescription(), QStringLiteral("75, Path/File access error"));
-        EXPECT_EQ(failure->Cause, c.cause + QStringLiteral(" (") + c.path + u')');
-        EXPECT_FALSE(writer.isOpen());
+        // Root may write any file: the writer is then another user.
+        const int status = test_support::runInChild([&] {
+            if (::geteuid() == 0 && !asUser(1234, 1234))
+                return kNoScene;
+            AtomicWriter writer;
+            const auto failure = failureOf([&] { writer.open(c.path); });
+            const QString expected = c.cause + QStringLiteral(" (") + c.path + u')';
+            if (failure && failure->Cause != expected)
+                std::fprintf(stderr, "the cause: %s\n", qPrintable(failure->Cause));
+            return failure && failure->NumberAndDescription() == QStringLiteral("75, Path/File access error")
+                    && failure->Cause == expected && !writer.isOpen()
+                ? 0
+                : 1;
+        });
+        EXPECT_EQ(status, 0);
     }
 }
 
