@@ -10,19 +10,19 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <cstring>
-#include <grp.h>
-#include <sched.h>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <iterator>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace text;
@@ -48,7 +48,7 @@ bool withoutUnnamedFiles()
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])), // the flags' low word
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])), // the flags (low half, x86-64 and arm64)
         BPF_STMT(BPF_ALU | BPF_AND | BPF_K, kUnnamed),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kUnnamed, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
