@@ -6,23 +6,21 @@
 #include "platform/text/plain_file.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <algorithm>
+#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
+#include <sys/stat.h>
 #include <sys/file.h>
-#include <string_view>
+#include <utility>
 #include <unistd.h>
 
 namespace text {
 
+using writer_files::Refusal;
+
 namespace {
 
 constexpr qsizetype kFlushSize = 64 * 1024;
-constexpr QByteArrayView kTemporaryMark(".saving-");
-constexpr int kTemporaryLetters = 6;
-constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The folder of a path and its last name ("." for a name without a folder).
 QByteArray folderOf(const QByteArray& path)
@@ -34,65 +32,17 @@ QByteArray folderOf(const QByteArray& path)
 }
 QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-// True when name is one of the temporary files of target's name.
-bool isTemporaryOf(QByteArrayView name, QByteArrayView targetName)
+// Gives the temporary file the target's owner, group and permissions (in this order: a change of
+// owner clears the set-user and set-group bits). ownerKept is false when this user may not give
+// that owner or group: the target is then to be written in place.
+Refusal takeOwnerAndMode(int file, const struct stat& target, bool& ownerKept)
 {
-    if (name.size() != targetName.size() + kTemporaryMark.size() + kTemporaryLetters
-        || !name.startsWith(targetName) || !name.sliced(targetName.size()).startsWith(kTemporaryMark))
-        return false;
-    const QByteArrayView letters = name.last(kTemporaryLetters);
-    return std::all_of(letters.begin(), letters.end(),
-                       [](char c) { return kLetters.find(c) != std::string_view::npos; });
-}
-
-// Creates a new temporary file for target, locked where the file system has locks: the lock tells
-// the writers of the same target that it is being written. Permissions are those of a new file
-// (the process's mask applies).
-FileDescriptor createTemporary(const QByteArray& target, QByteArray& temporary)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = target + kTemporaryMark.toByteArray();
-        for (int i = 0; i < kTemporaryLetters; ++i)
-            name += kLetters[QRandomGenerator::global()->bounded(int(kLetters.size()))];
-        FileDescriptor file(retried([&] {
-            return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        }));
-        if (file.isOpen()) {
-            // A file system without locks refuses the lock: the file is then written unlocked,
-            // and no leftover is ever removed there, as no other writer can take a lock either.
-            [[maybe_unused]] const int locked = retried([&] { return ::flock(file.get(), LOCK_EX | LOCK_NB); });
-            temporary = std::move(name);
-            return file;
-        }
-        if (errno != EEXIST)
-            break;
-    }
+    ownerKept = ::fchown(file, target.st_uid, target.st_gid) == 0;
+    if (!ownerKept && errno != EPERM && errno != EINVAL) // EINVAL: an owner this system cannot give
+        return writer_files::refused("fchown");
+    if (::fchmod(file, target.st_mode & 07777) != 0)
+        return writer_files::refused("fchmod");
     return {};
-}
-
-// Removes the temporary files of target that no writer holds any more (left by a writer that was
-// killed before its rename). Without locks on the file system nothing is removed.
-void removeLeftovers(const QByteArray& target)
-{
-    const QByteArray folder = folderOf(target);
-    const QByteArray targetName = nameOf(target);
-    // The folder is read without exceptions: a folder that cannot be read, or read on, leaves the
-    // leftovers where they are, and the write itself has succeeded.
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder.constData(), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::filesystem::directory_entry& entry = *it;
-        const std::string name = entry.path().filename().native();
-        if (!isTemporaryOf(QByteArrayView(name.data(), qsizetype(name.size())), targetName))
-            continue;
-        const std::string& path = entry.path().native();
-        const FileDescriptor left(
-            retried([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC); }));
-        struct stat st {};
-        if (left.isOpen() && ::fstat(left.get(), &st) == 0 && S_ISREG(st.st_mode)
-            && retried([&] { return ::flock(left.get(), LOCK_EX | LOCK_NB); }) == 0)
-            ::unlink(path.c_str());
-    }
 }
 
 } // namespace
@@ -105,10 +55,13 @@ AtomicWriter& AtomicWriter::operator=(AtomicWriter&& other) noexcept
 {
     if (this != &other) {
         cancel();
+        folder_ = std::move(other.folder_);
         file_ = std::move(other.file_);
         target_ = std::move(other.target_);
+        targetName_ = std::move(other.targetName_);
         temporary_ = std::move(other.temporary_);
         pending_ = std::move(other.pending_);
+        inPlace_ = std::exchange(other.inPlace_, false);
     }
     return *this;
 }
@@ -118,44 +71,55 @@ void AtomicWriter::open(const QString& path)
     cancel();
     // A link is followed: the file it names is replaced, the link stays.
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QByteArray target = systemPath(canonical.isEmpty() ? path : canonical);
+    target_ = systemPath(canonical.isEmpty() ? path : canonical);
     struct stat st {};
-    const PathKind kind = pathKind(target, &st);
+    const PathKind kind = pathKind(target_, &st);
+    if (kind == PathKind::Other)
+        fail(runtime::ErrPathFileAccess, {"not a plain file", 0});
     // A file that is not to be written (read-only for this user) is not replaced either.
-    if (kind == PathKind::Other || (kind == PathKind::PlainFile && ::access(target.constData(), W_OK) != 0))
-        runtime::Raise(runtime::ErrPathFileAccess);
-    QByteArray temporary;
-    FileDescriptor file = createTemporary(target, temporary);
-    if (!file.isOpen())
-        runtime::Raise(runtime::ErrPathFileAccess);
-    file_ = std::move(file);
-    target_ = target;
-    temporary_ = std::move(temporary);
-    // The replaced file keeps its permissions.
-    if (kind == PathKind::PlainFile && ::fchmod(file_.get(), st.st_mode & 07777) != 0)
-        fail(runtime::ErrPathFileAccess);
+    if (kind == PathKind::PlainFile && ::access(target_.constData(), W_OK) != 0)
+        fail(runtime::ErrPathFileAccess, writer_files::refused("access"));
+    folder_ = FileDescriptor(
+        retried([&] { return ::open(folderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!folder_.isOpen())
+        fail(runtime::ErrPathFileAccess, writer_files::refused("open of the folder"));
+    targetName_ = nameOf(target_);
+    writer_files::Temporary made;
+    if (const Refusal refusal = writer_files::makeTemporary(folder_.get(), targetName_, made))
+        fail(runtime::ErrPathFileAccess, refusal);
+    file_ = std::move(made.file);
+    temporary_ = std::move(made.name);
+    if (kind != PathKind::PlainFile)
+        return;
+    bool ownerKept = false;
+    if (const Refusal refusal = takeOwnerAndMode(file_.get(), st, ownerKept))
+        fail(runtime::ErrPathFileAccess, refusal);
+    inPlace_ = !ownerKept || st.st_nlink > 1;
 }
 
 bool AtomicWriter::isOpen() const { return file_.isOpen(); }
 
-void AtomicWriter::fail(int32_t number)
+void AtomicWriter::fail(int32_t number, const Refusal& refusal)
 {
+    const QString target = QFile::decodeName(target_);
     cancel();
-    runtime::Raise(number);
+    if (!refusal)
+        runtime::Raise(number);
+    throw runtime::Failure(number, runtime::Describe(number), refusal.words() + QStringLiteral(" (") + target + u')');
 }
 
-bool AtomicWriter::flush()
+Refusal AtomicWriter::flush()
 {
     qsizetype written = 0;
     while (written < pending_.size()) {
         const ssize_t n = retried(
             [&] { return ::write(file_.get(), pending_.constData() + written, size_t(pending_.size() - written)); });
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return writer_files::refused("write");
         written += n;
     }
     pending_.clear();
-    return true;
+    return {};
 }
 
 void AtomicWriter::writeLine(const QString& text)
@@ -163,10 +127,11 @@ void AtomicWriter::writeLine(const QString& text)
     if (!isOpen())
         runtime::Raise(runtime::ErrBadFileNumber);
     if (hasLineBreak(text))
-        fail(runtime::ErrInvalidCall);
+        fail(runtime::ErrInvalidCall, {});
     pending_ += encode(text) + "\r\n";
-    if (pending_.size() >= kFlushSize && !flush())
-        fail(runtime::ErrPathFileAccess);
+    if (pending_.size() >= kFlushSize)
+        if (const Refusal refusal = flush())
+            fail(runtime::ErrPathFileAccess, refusal);
 }
 
 void AtomicWriter::writeNumberLine(double value) { writeLine(runtime::NumberText(value) + u' '); }
@@ -177,24 +142,76 @@ void AtomicWriter::commit()
         runtime::Raise(runtime::ErrBadFileNumber);
     // Every step is checked: a full disc may refuse the last bytes or their flush to the disc,
     // and the target is replaced only once both went through. The temporary file stays open,
-    // and so locked, up to its rename.
-    if (!flush() || retried([&] { return ::fsync(file_.get()); }) != 0
-        || ::rename(temporary_.constData(), target_.constData()) != 0)
-        fail(runtime::ErrPathFileAccess);
-    temporary_.clear();
+    // and so locked, until it has replaced the target (renamed over it, or copied into it).
+    Refusal refusal = flush();
+    if (!refusal && retried([&] { return ::fsync(file_.get()); }) != 0)
+        refusal = writer_files::refused("fsync");
+    if (!refusal && inPlace_)
+        refusal = rewriteInPlace();
+    else if (!refusal) {
+        if (::renameat(folder_.get(), temporary_.constData(), folder_.get(), targetName_.constData()) != 0)
+            refusal = writer_files::refused("rename");
+        else {
+            temporary_.clear();
+            refusal = writer_files::syncFolder(folder_.get());
+        }
+    }
+    if (refusal)
+        fail(runtime::ErrPathFileAccess, refusal);
+    if (!temporary_.isEmpty())
+        ::unlinkat(folder_.get(), std::exchange(temporary_, {}).constData(), 0);
     file_.close(); // after a successful flush to the disc the close has nothing left to report
-    removeLeftovers(target_);
-    target_.clear();
+    writer_files::removeLeftovers(folder_.get(), targetName_);
+    cancel();
+}
+
+Refusal AtomicWriter::rewriteInPlace()
+{
+    const FileDescriptor target(retried([&] {
+        return ::openat(folder_.get(), targetName_.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    }));
+    if (!target.isOpen())
+        return writer_files::refused("open");
+    struct stat st {};
+    if (::fstat(target.get(), &st) != 0)
+        return writer_files::refused("fstat");
+    if (!S_ISREG(st.st_mode))
+        return {"not a plain file", 0};
+    if (retried([&] { return ::flock(target.get(), LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK)
+        return writer_files::refused("flock");
+    // The previous bytes are on the disc, under a name of their own, before the target is touched.
+    writer_files::Temporary kept;
+    if (Refusal refusal = writer_files::makeTemporary(folder_.get(), targetName_, kept))
+        return refusal;
+    Refusal refusal;
+    if (::fchmod(kept.file.get(), st.st_mode & 0777) != 0)
+        refusal = writer_files::refused("fchmod");
+    if (!refusal)
+        refusal = writer_files::copyWhole(target.get(), kept.file.get());
+    if (!refusal)
+        refusal = writer_files::syncFolder(folder_.get());
+    if (refusal) {
+        ::unlinkat(folder_.get(), kept.name.constData(), 0);
+        return refusal;
+    }
+    refusal = writer_files::copyWhole(file_.get(), target.get());
+    // When the previous bytes cannot be written back either, their copy stays for the user.
+    if (!refusal || !writer_files::copyWhole(kept.file.get(), target.get()))
+        ::unlinkat(folder_.get(), kept.name.constData(), 0);
+    return refusal;
 }
 
 void AtomicWriter::cancel()
 {
     if (!temporary_.isEmpty())
-        ::unlink(temporary_.constData());
+        ::unlinkat(folder_.get(), temporary_.constData(), 0);
     file_.close();
+    folder_.close();
     target_.clear();
+    targetName_.clear();
     temporary_.clear();
     pending_.clear();
+    inPlace_ = false;
 }
 
 } // namespace text

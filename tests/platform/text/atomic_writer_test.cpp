@@ -1,6 +1,7 @@
 #include "platform/text/atomic_writer.h"
 
 #include "platform/text/line_reader.h"
+#include "writer_folder.h"
 
 #include "support/child_process.h"
 #include "support/deadline.h"
@@ -8,11 +9,9 @@
 #include "support/in_locale.h"
 #include "support/not_plain_files.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -20,18 +19,8 @@ using namespace text;
 
 namespace {
 
-class AtomicWriting : public InLocale {
+class AtomicWriting : public InLocale, protected WriterFolder {
 protected:
-    QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QStringList entries()
-    {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    }
-    QString target() { return dir_.filePath("lunav.ini"); }
     // Lines of about 100 bytes, enough of them to pass the size given.
     static QStringList linesOf(qsizetype bytes)
     {
@@ -40,14 +29,6 @@ protected:
             lines << QStringLiteral("%1 ").arg(n).leftJustified(98, u'x');
         return lines;
     }
-    void writeOld()
-    {
-        AtomicWriter writer(target());
-        writer.writeLine(QStringLiteral("old"));
-        writer.commit();
-    }
-
-    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -142,12 +123,18 @@ TEST_P(AtomicWriting, AWriteRefusedOnTheWayKeepsThePreviousFileWhole)
         const int failure = test_support::runInChild([&] {
             if (!test_support::limitFileSize(std::min<rlim_t>(c.limit, rlim_t(size - 1))))
                 return 100;
-            return int(failureNumber([&] {
+            const auto failure = failureOf([&] {
                 AtomicWriter writer(target());
                 for (const QString& line : lines)
                     writer.writeLine(line);
                 writer.commit();
-            }));
+            });
+            // The box's number and words stay the familiar ones; the cause names the call that
+            // was refused and the system's reason.
+            if (!failure || failure->Description != runtime::Describe(runtime::ErrPathFileAccess)
+                || !failure->Cause.startsWith(QStringLiteral("write: ") + QString::fromUtf8(std::strerror(EFBIG))))
+                return 101;
+            return int(failure->Number);
         });
         EXPECT_EQ(failure, runtime::ErrPathFileAccess);
         EXPECT_EQ(contents(target()), QByteArray("old\r\n"));
@@ -211,11 +198,7 @@ TEST_P(AtomicWriting, OnlyAPlainFileOrNothingIsReplacedAndNothingIsWaitedOn)
 
     // A link to a file: the file is replaced and keeps its permissions, the link stays a link.
     const QString real = dir_.filePath("real.ini");
-    {
-        AtomicWriter writer(real);
-        writer.writeLine(QStringLiteral("old"));
-        writer.commit();
-    }
+    write(real, QStringLiteral("old"));
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_TRUE(QFile::link(real, target()));
     AtomicWriter writer(target());
@@ -229,9 +212,7 @@ TEST_P(AtomicWriting, OnlyAPlainFileOrNothingIsReplacedAndNothingIsWaitedOn)
     // A link to nothing yet becomes the file.
     QFile::remove(target());
     ASSERT_TRUE(QFile::link(dir_.filePath("nothing-here"), target()));
-    AtomicWriter first(target());
-    first.writeLine(QStringLiteral("first"));
-    first.commit();
+    write(target(), QStringLiteral("first"));
     EXPECT_EQ(contents(target()), QByteArray("first\r\n"));
     EXPECT_EQ(entries(), (QStringList{"lunav.ini", "real.ini"}));
 }
