@@ -69,7 +69,8 @@ private:
     gint64 knownDuration();
     gint64 positionNs();
     void setState(GstState state);
-    [[noreturn]] void fail(int32_t number, const QString& description) const;
+    // A failure with the cause, when one is known, beside its description.
+    [[noreturn]] void fail(int32_t number, const QString& description, const QString& cause = {}) const;
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     bool analysisOnly_ = false;
@@ -87,7 +88,13 @@ private:
 
     GstState target_ = GST_STATE_NULL;
     bool eos_ = false;
-    std::optional<QString> error_;  // a streaming failure, reported once by CurrentPosition
+    // A streaming failure, reported once by CurrentPosition: GStreamer's message, and its cause
+    // ("element: debug text (message)").
+    struct StreamError {
+        QString message;
+        QString cause;
+    };
+    std::optional<StreamError> error_;
     bool errorReported_ = false;
     gint64 lastPosition_ = 0;
     gint64 duration_ = -1;
