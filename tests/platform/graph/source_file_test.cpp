@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -47,6 +48,15 @@ Error renderFailure(const QString& path)
     }
     ADD_FAILURE() << path.toStdString() << " was rendered";
     return Error(0);
+}
+
+// The descriptors the process holds open.
+int openDescriptors()
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
 }
 
 QString systemWords(int error) { return QString::fromUtf8(g_strerror(error)); }
@@ -96,6 +106,27 @@ TEST(SourceFile, APathSwappedBetweenASoundAndAPipeNeverHoldsTheCaller)
     }
     EXPECT_GT(rendered, 0);
     EXPECT_GT(refused, 0);
+}
+
+TEST(SourceFile, ReleasingTheGraphClosesItsFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QStringList files{media(QStringLiteral("tone.wav")),     media(QStringLiteral("two_audio.avi")),
+                            media(QStringLiteral("id3v2.mp3")),    media(QStringLiteral("vbr_no_index.mp3")),
+                            media(QStringLiteral("not_media.avi")), media(QStringLiteral("truncated.avi")),
+                            damaged(dir, "two_audio.avi", 24, 176), pipe};
+    auto renderAll = [&] {
+        for (const QString& path : files) {
+            graph_test::failureNumber([&] { IMediaControl(FilgraphManager()).RenderFile(path); });
+            graph_test::failureNumber([&] { IMediaControl(AnalysisGraph()).RenderFile(path); });
+        }
+    };
+    renderAll();  // what GStreamer opens once for good
+    const int before = openDescriptors();
+    renderAll();
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_P(RefusedFile, KeepsItsDescriptionAndGivesItsCause)
@@ -175,7 +206,7 @@ private:
         if (context.category && QLatin1String(context.category) == QLatin1String("lunavex.failure")) {
             std::lock_guard lock(watching_->mutex_);
             watching_->messages_ << text;
-        } else {
+        } else if (watching_->previous_) {
             watching_->previous_(type, context, text);
         }
     }
