@@ -111,11 +111,13 @@ gst_ptr<GstElement> openSource(const QString& path)
     // The file is opened once, here, and read through that descriptor only: a pipe or a device
     // put at the path later (reading one could wait for ever) is never opened.
     text::PlainFileOpening opening = text::openPlainFile(text::systemPath(path));
-    const QString cause = opening.error ? QString::fromUtf8(g_strerror(opening.error)) : whatIsThere(opening.status.st_mode);
-    if (opening.kind == text::PathKind::Missing)
-        throw Error(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path), cause);
-    if (opening.kind != text::PathKind::PlainFile)
+    if (opening.kind != text::PathKind::PlainFile) {
+        const QString cause =
+            opening.error ? QString::fromUtf8(g_strerror(opening.error)) : whatIsThere(opening.status.st_mode);
+        if (opening.kind == text::PathKind::Missing)
+            throw Error(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path), cause);
         throw Error(ErrCannotRender, QStringLiteral("%1 is not a file that can be read.").arg(path), cause);
+    }
 
     auto source = descriptorSource(std::move(opening.file));
     // Started in pull mode now, the source answers type finding at once, and the splitter finds
