@@ -39,7 +39,7 @@ Branch::Branch(const QString& path, const ChainSetup& setup) : path_(path), setu
 {
     notices_.pipeline = setup.pipeline;
     source_ = openSource(path);
-    if (isTruncatedAvi(path)) {
+    if (isTruncatedAvi(source_.get())) {
         closeSource(source_.get());
         cannotRender(path, QStringLiteral("the file is incomplete."));
     }

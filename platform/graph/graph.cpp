@@ -74,7 +74,12 @@ Graph::~Graph()
     --pipelines;
 }
 
-[[noreturn]] void Graph::fail(int32_t number, const QString& description) const { throw Error(number, description); }
+[[noreturn]] void Graph::fail(int32_t number, const QString& description, const QString& cause) const
+{
+    if (cause.isEmpty())
+        throw Error(number, description);
+    throw Error(number, description, cause);
+}
 
 // Messages --------------------------------------------------------------------------------------
 
@@ -111,9 +116,16 @@ void Graph::handle(GstMessage* message)
     }
     case GST_MESSAGE_ERROR: {
         GError* error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
-        if (!error_)
-            error_ = QString::fromUtf8(error ? error->message : "unknown failure");
+        gchar* debug = nullptr;
+        gst_message_parse_error(message, &error, &debug);
+        if (!error_) {
+            const QString text = QString::fromUtf8(error ? error->message : "unknown failure");
+            const QString element = QString::fromUtf8(GST_MESSAGE_SRC(message) ? GST_MESSAGE_SRC_NAME(message) : "");
+            const QString details = QString::fromUtf8(debug ? debug : "").simplified();
+            error_ = StreamError{text, details.isEmpty() ? QStringLiteral("%1: %2").arg(element, text)
+                                                         : QStringLiteral("%1: %2 (%3)").arg(element, details, text)};
+        }
+        g_free(debug);
         g_clear_error(&error);
         break;
     }
@@ -256,7 +268,7 @@ void Graph::build(Branch& branch, bool first)
     if (nothingToPlay)
         fail(ErrCannotRender, QStringLiteral("%1 cannot be played: it holds no sound or picture.").arg(path));
     if (outcome == Outcome::Failed)
-        fail(ErrCannotRender, QStringLiteral("%1 cannot be played: %2").arg(path, *error_));
+        fail(ErrCannotRender, QStringLiteral("%1 cannot be played: %2").arg(path, error_->message), error_->cause);
     if (outcome == Outcome::TimedOut)
         fail(ErrRenderTimeout, QStringLiteral("%1 cannot be played: it was not ready within %2 seconds.")
                                    .arg(path)
@@ -353,7 +365,7 @@ double Graph::currentPosition()
     pump();
     if (error_ && !errorReported_) {
         errorReported_ = true;
-        fail(ErrStreamFailed, QStringLiteral("Playback stopped: %1").arg(*error_));
+        fail(ErrStreamFailed, QStringLiteral("Playback stopped: %1").arg(error_->message), error_->cause);
     }
     return seconds(positionNs());
 }

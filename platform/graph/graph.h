@@ -78,7 +78,8 @@ private:
     // Before the first Run of sound outputs that have waited, ready and never started, for
     // longer than a moment: they are opened afresh at the position the graph stands at.
     void reopenWaitingSound();
-    [[noreturn]] void fail(int32_t number, const QString& description) const;
+    // A failure with the cause, when one is known, beside its description.
+    [[noreturn]] void fail(int32_t number, const QString& description, const QString& cause = {}) const;
     static gboolean onBusMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     bool analysisOnly_ = false;
@@ -98,7 +99,13 @@ private:
     // Since when the graph's sound outputs stand ready without having played; none once played.
     std::optional<std::chrono::steady_clock::time_point> soundWaiting_;
     bool eos_ = false;
-    std::optional<QString> error_;  // a streaming failure, reported once by CurrentPosition
+    // A streaming failure, reported once by CurrentPosition: GStreamer's message, and its cause
+    // ("element: debug text (message)").
+    struct StreamError {
+        QString message;
+        QString cause;
+    };
+    std::optional<StreamError> error_;
     bool errorReported_ = false;
     gint64 lastPosition_ = 0;
     gint64 duration_ = -1;

@@ -3,14 +3,17 @@
 #include <gst/base/gsttypefindhelper.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
-#include <QFile>
 #include <QFileInfo>
 
+#include "platform/graph/descriptor_source.h"
 #include "platform/graph/graph_error.h"
 #include "platform/graph/mpeg_audio_length.h"
 #include "platform/graph/splitter.h"
+#include "platform/text/plain_file.h"
 
 namespace graph::detail {
 namespace {
@@ -18,12 +21,6 @@ namespace {
 GstFlowReturn readRange(GstObject* pad, GstObject*, guint64 offset, guint length, GstBuffer** buffer)
 {
     return gst_pad_get_range(GST_PAD(pad), offset, length, buffer);
-}
-
-QByteArray head(const QString& path, qint64 bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
 quint32 littleEndian32(const QByteArray& b, int at)
@@ -35,6 +32,41 @@ quint32 littleEndian32(const QByteArray& b, int at)
 gst_ptr<GstPad> sourcePad(GstElement* element)
 {
     return gst_ptr<GstPad>::adopt(gst_element_get_static_pad(element, "src"));
+}
+
+// Up to `length` bytes of what `pad` gives from `offset`; none when it fails.
+QByteArray bytesAt(GstPad* pad, quint64 offset, quint64 length)
+{
+    GstBuffer* buffer = nullptr;
+    QByteArray bytes;
+    if (gst_pad_get_range(pad, offset, guint(length), &buffer) != GST_FLOW_OK)
+        return bytes;
+    GstMapInfo map;
+    if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        bytes = QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+        gst_buffer_unmap(buffer, &map);
+    }
+    gst_buffer_unref(buffer);
+    return bytes;
+}
+
+// The size in bytes of what `pad` gives, -1 when unknown.
+gint64 sizeOf(GstPad* pad)
+{
+    gint64 size = -1;
+    return gst_pad_query_duration(pad, GST_FORMAT_BYTES, &size) ? size : -1;
+}
+
+// What stands at a path in place of a plain file, for the failure log.
+QString whatIsThere(mode_t mode)
+{
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something";
+    return QStringLiteral("%1, not a plain file").arg(QLatin1String(what));
 }
 
 gst_ptr<GstCaps> typeOf(GstPad* pad, quint64 size, const QByteArray& extension)
@@ -76,16 +108,18 @@ quint64 startTagReader(GstBin* bin, GstElement* reader, GstPad* upstream, quint6
 
 gst_ptr<GstElement> openSource(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw Error(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path));
-    // Only a plain file: reading a pipe or a device could wait for ever.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || !info.isReadable())
-        throw Error(ErrCannotRender, QStringLiteral("%1 is not a file that can be read.").arg(path));
+    // The file is opened once, here, and read through that descriptor only: a pipe or a device
+    // put at the path later (reading one could wait for ever) is never opened.
+    text::PlainFileOpening opening = text::openPlainFile(text::systemPath(path));
+    if (opening.kind != text::PathKind::PlainFile) {
+        const QString cause =
+            opening.error ? QString::fromUtf8(g_strerror(opening.error)) : whatIsThere(opening.status.st_mode);
+        if (opening.kind == text::PathKind::Missing)
+            throw Error(ErrFileNotFound, QStringLiteral("File not found: %1").arg(path), cause);
+        throw Error(ErrCannotRender, QStringLiteral("%1 is not a file that can be read.").arg(path), cause);
+    }
 
-    auto source = makeElement("filesrc");
-    g_object_set(source.get(), "location", QFile::encodeName(path).constData(), nullptr);
+    auto source = descriptorSource(std::move(opening.file));
     // Started in pull mode now, the source answers type finding at once, and the splitter finds
     // it ready when the pipeline starts.
     auto pad = sourcePad(source.get());
@@ -100,9 +134,10 @@ gst_ptr<GstElement> openSource(const QString& path)
 MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path)
 {
     const QByteArray extension = QFileInfo(path).suffix().toLower().toUtf8();
-    quint64 size = quint64(QFileInfo(path).size());
+    const auto input = sourcePad(source);
+    quint64 size = quint64(std::max<gint64>(sizeOf(input.get()), 0));
     MediaType type;
-    type.caps = typeOf(sourcePad(source).get(), size, extension);
+    type.caps = typeOf(input.get(), size, extension);
     // A tag is no medium: what it holds is read through a tag reader, and the content between the
     // tags (maybe another kind of tag) typed again. Each reader takes away at least one tag.
     while (type.caps && type.tagReaders.size() < 4) {
@@ -132,22 +167,10 @@ gint64 countedLength(const MediaType& type, GstElement* source)
         || version != 1)
         return -1;
     auto pad = sourcePad(contentOf(type, source));
-    gint64 size = -1;
-    if (!gst_pad_query_duration(pad.get(), GST_FORMAT_BYTES, &size) || size <= 0)
+    const gint64 size = sizeOf(pad.get());
+    if (size <= 0)
         return -1;
-    const ReadContent read = [&](uint64_t offset, uint64_t length) {
-        GstBuffer* buffer = nullptr;
-        QByteArray bytes;
-        if (gst_pad_get_range(pad.get(), offset, guint(length), &buffer) != GST_FLOW_OK)
-            return bytes;
-        GstMapInfo map;
-        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            bytes = QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
-            gst_buffer_unmap(buffer, &map);
-        }
-        gst_buffer_unref(buffer);
-        return bytes;
-    };
+    const ReadContent read = [&](uint64_t offset, uint64_t length) { return bytesAt(pad.get(), offset, length); };
     return variableBitRateLength(read, uint64_t(size));
 }
 
@@ -158,12 +181,13 @@ void closeSource(GstElement* source, const MediaType& type)
     gst_element_set_state(source, GST_STATE_NULL);
 }
 
-bool isTruncatedAvi(const QString& path)
+bool isTruncatedAvi(GstElement* source)
 {
-    const QByteArray b = head(path, 12);
+    const auto pad = sourcePad(source);
+    const QByteArray b = bytesAt(pad.get(), 0, 12);
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "AVI ")
         return false;
-    return quint64(littleEndian32(b, 4)) + 8 > quint64(QFileInfo(path).size());
+    return gint64(littleEndian32(b, 4)) + 8 > sizeOf(pad.get());
 }
 
 } // namespace graph::detail

@@ -8,8 +8,10 @@
 
 namespace graph::detail {
 
-// A file source for `path`, started, so that the file's type can be read from it at once.
-// Fails with graph::Error when the file is missing, not a plain file, or cannot be read.
+// A file source for `path`, started, so that the file's type can be read from it at once. The
+// file is opened once, without waiting, and read through that descriptor only. Fails with
+// graph::Error when the file is missing, not a plain file, or cannot be read; the failure's
+// cause says what the system answered or what stands there.
 gst_ptr<GstElement> openSource(const QString& path);
 
 struct MediaType {
@@ -34,7 +36,8 @@ gint64 countedLength(const MediaType& type, GstElement* source);
 // Stops the source and the tag readers of a file that is not rendered after all.
 void closeSource(GstElement* source, const MediaType& type = {});
 
-// An AVI file whose header announces more data than the file holds (a copy cut short).
-bool isTruncatedAvi(const QString& path);
+// The file read by `source` is an AVI file whose header announces more data than the file holds
+// (a copy cut short).
+bool isTruncatedAvi(GstElement* source);
 
 } // namespace graph::detail
