@@ -72,6 +72,24 @@ quint64 startTagReader(GstBin* bin, GstElement* reader, GstPad* upstream, quint6
     return quint64(content);
 }
 
+// Reads the content that `pad` gives out, pulled from it piece by piece.
+ReadContent contentReader(const gst_ptr<GstPad>& pad)
+{
+    return [pad](uint64_t offset, uint64_t length) {
+        GstBuffer* buffer = nullptr;
+        QByteArray bytes;
+        if (gst_pad_get_range(pad.get(), offset, guint(length), &buffer) != GST_FLOW_OK)
+            return bytes;
+        GstMapInfo map;
+        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+            bytes = QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+            gst_buffer_unmap(buffer, &map);
+        }
+        gst_buffer_unref(buffer);
+        return bytes;
+    };
+}
+
 } // namespace
 
 gst_ptr<GstElement> openSource(const QString& path)
@@ -124,6 +142,8 @@ GstElement* contentOf(const MediaType& type, GstElement* source)
 
 gint64 countedLength(const MediaType& type, GstElement* source)
 {
+    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source))
+        return blocks->length;
     const GstStructure* s = type.caps && gst_caps_get_size(type.caps.get()) > 0
                                 ? gst_caps_get_structure(type.caps.get(), 0)
                                 : nullptr;
@@ -135,20 +155,19 @@ gint64 countedLength(const MediaType& type, GstElement* source)
     gint64 size = -1;
     if (!gst_pad_query_duration(pad.get(), GST_FORMAT_BYTES, &size) || size <= 0)
         return -1;
-    const ReadContent read = [&](uint64_t offset, uint64_t length) {
-        GstBuffer* buffer = nullptr;
-        QByteArray bytes;
-        if (gst_pad_get_range(pad.get(), offset, guint(length), &buffer) != GST_FLOW_OK)
-            return bytes;
-        GstMapInfo map;
-        if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            bytes = QByteArray(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
-            gst_buffer_unmap(buffer, &map);
-        }
-        gst_buffer_unref(buffer);
-        return bytes;
-    };
-    return variableBitRateLength(read, uint64_t(size));
+    return variableBitRateLength(contentReader(pad), uint64_t(size));
+}
+
+std::optional<WaveBlocks> compressedWaveBlocksOf(const MediaType& type, GstElement* source)
+{
+    if (!type.caps || gst_caps_get_size(type.caps.get()) == 0
+        || !gst_structure_has_name(gst_caps_get_structure(type.caps.get(), 0), "audio/x-wav"))
+        return std::nullopt;
+    auto pad = sourcePad(contentOf(type, source));
+    gint64 size = -1;
+    if (!gst_pad_query_duration(pad.get(), GST_FORMAT_BYTES, &size) || size <= 0)
+        return std::nullopt;
+    return compressedWaveBlocks(contentReader(pad), uint64_t(size));
 }
 
 void closeSource(GstElement* source, const MediaType& type)
