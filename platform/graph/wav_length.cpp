@@ -75,7 +75,7 @@ std::optional<WaveBlocks> blocksOf(const Format& f, std::optional<uint32_t> fact
     const bool factFits = fact && *fact > 0 && *fact <= frames;
     const uint64_t counted = factFits ? *fact : frames;
     const uint64_t ns = gst_util_uint64_scale(counted, GST_SECOND, f.rate);
-    if (counted == 0 || ns > uint64_t(std::numeric_limits<int64_t>::max()))
+    if (ns == 0 || ns > uint64_t(std::numeric_limits<int64_t>::max()))
         return std::nullopt;
     b.length = int64_t(ns);
     return b;

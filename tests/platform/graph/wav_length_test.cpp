@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ALengthBeyondTheClockIsNone",
              wave(fmt({.rate = 1, .blockAlign = 65535, .bits = 2})) + dataClaiming(0xFFFFFFFF, 0), none,
              uint64_t(1) << 33},
+        // One frame at the fastest rate: shorter than a nanosecond.
+        Case{"ALengthBelowTheClocksStepIsNone", wave(fmt({.rate = 0xFFFFFFFF}) + data(4)), none},
         Case{"AnAviIsNone", "RIFF" + le32(100) + "AVI " + ima() + data(10 * 256), none},
         Case{"GarbageIsNone", QByteArray("RIFF\xff\xff\xff\xffWAVE\x01\x02\x03", 15), none},
         Case{"AnEmptyFileIsNone", QByteArray(), none}),
