@@ -58,6 +58,8 @@ Branch::Branch(const QString& path, const ChainSetup& setup) : path_(path), setu
     fixedOutputs_ = !hasSometimesOutputs(splitter_.get());
     content_ = gst_ptr<GstElement>::ref(contentOf(type, source_.get()));
     countedLength_ = countedLength(type, source_.get());
+    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source_.get()))
+        waveTimeline_ = std::make_unique<WaveTimeline>(splitter_.get(), *blocks);
     gst_bin_add(GST_BIN(bin_.get()), splitter_.get());
     gst_element_link(content_.get(), splitter_.get());
 }

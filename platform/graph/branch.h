@@ -15,6 +15,7 @@
 #include "platform/graph/chain.h"
 #include "platform/graph/gst_ptr.h"
 #include "platform/graph/splitter.h"
+#include "platform/graph/wav_timeline.h"
 
 namespace graph::detail {
 
@@ -85,6 +86,7 @@ private:
     gst_ptr<GstElement> bin_, source_, splitter_;
     gst_ptr<GstElement> content_;  // what the splitter reads from: the source, or its last tag reader
     gint64 countedLength_ = -1;
+    std::unique_ptr<WaveTimeline> waveTimeline_;  // IMA and MS ADPCM wave files: on their blocks' time
     bool fixedOutputs_ = false;
     std::atomic<bool> noMorePads_{false};
     mutable std::mutex mutex_;

@@ -104,6 +104,12 @@ quint64 startTagReader(GstBin* bin, GstElement* reader, GstPad* upstream, quint6
     return quint64(content);
 }
 
+// Reads the content that `pad` gives out, pulled from it piece by piece.
+ReadContent contentReader(const gst_ptr<GstPad>& pad)
+{
+    return [pad](uint64_t offset, uint64_t length) { return bytesAt(pad.get(), offset, length); };
+}
+
 } // namespace
 
 gst_ptr<GstElement> openSource(const QString& path)
@@ -159,6 +165,8 @@ GstElement* contentOf(const MediaType& type, GstElement* source)
 
 gint64 countedLength(const MediaType& type, GstElement* source)
 {
+    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source))
+        return blocks->length;
     const GstStructure* s = type.caps && gst_caps_get_size(type.caps.get()) > 0
                                 ? gst_caps_get_structure(type.caps.get(), 0)
                                 : nullptr;
@@ -170,8 +178,19 @@ gint64 countedLength(const MediaType& type, GstElement* source)
     const gint64 size = sizeOf(pad.get());
     if (size <= 0)
         return -1;
-    const ReadContent read = [&](uint64_t offset, uint64_t length) { return bytesAt(pad.get(), offset, length); };
-    return variableBitRateLength(read, uint64_t(size));
+    return variableBitRateLength(contentReader(pad), uint64_t(size));
+}
+
+std::optional<WaveBlocks> compressedWaveBlocksOf(const MediaType& type, GstElement* source)
+{
+    if (!type.caps || gst_caps_get_size(type.caps.get()) == 0
+        || !gst_structure_has_name(gst_caps_get_structure(type.caps.get(), 0), "audio/x-wav"))
+        return std::nullopt;
+    auto pad = sourcePad(contentOf(type, source));
+    const gint64 size = sizeOf(pad.get());
+    if (size <= 0)
+        return std::nullopt;
+    return compressedWaveBlocks(contentReader(pad), uint64_t(size));
 }
 
 void closeSource(GstElement* source, const MediaType& type)

@@ -1,10 +1,12 @@
 #pragma once
 // The file source of a branch and what kind of file it reads, found before any pipeline runs.
+#include <optional>
 #include <vector>
 
 #include <QString>
 
 #include "platform/graph/gst_ptr.h"
+#include "platform/graph/wav_length.h"
 
 namespace graph::detail {
 
@@ -28,10 +30,15 @@ MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path);
 // The element whose "src" pad gives the file's content to the splitter.
 GstElement* contentOf(const MediaType& type, GstElement* source);
 
-// The exact length in nanoseconds of a plain MPEG audio file whose length GStreamer could only
-// estimate (a variable bit rate without an index frame), counted frame by frame between the tags;
-// -1 for any other file, whose length the splitter knows.
+// The exact length in nanoseconds of a file whose length GStreamer could only estimate: a plain
+// MPEG audio file of a variable bit rate without an index frame, counted frame by frame between
+// the tags, or an IMA or MS ADPCM wave file, from its blocks; -1 for any other file, whose length
+// the splitter knows.
 gint64 countedLength(const MediaType& type, GstElement* source);
+
+// The blocks of an IMA or MS ADPCM wave file, whose times the wave parser gets wrong; none for
+// any other file.
+std::optional<WaveBlocks> compressedWaveBlocksOf(const MediaType& type, GstElement* source);
 
 // Stops the source and the tag readers of a file that is not rendered after all.
 void closeSource(GstElement* source, const MediaType& type = {});

@@ -3,14 +3,10 @@
 // length GStreamer can only estimate from the bit rate of the frames read so far: a variable bit
 // rate without an index frame (Xing, Info or VBRI).
 #include <cstdint>
-#include <functional>
 
-#include <QByteArray>
+#include "platform/graph/read_content.h"
 
 namespace graph::detail {
-
-// Up to `length` bytes of the content from `offset` (fewer at its end, none on failure).
-using ReadContent = std::function<QByteArray(uint64_t offset, uint64_t length)>;
 
 // The length in nanoseconds of the MPEG audio of `size` bytes read by `read`, counted frame by
 // frame, when its first frame is no index frame and its bit rates differ; -1 when the content

@@ -84,6 +84,20 @@ TEST_F(Analysis, ASoundFileLeavesTheVideoSizeOfTheAnalysisBefore)
     EXPECT_EQ(Info_Hauteur, 576);
 }
 
+// An ADPCM wave file is as long as its sound (2.27 s and 2.30 s), not as the wave parser's byte
+// rate makes it (half that).
+TEST_F(Analysis, AnAdpcmWaveFileIsAsLongAsItsSound)
+{
+    for (const auto& [file, seconds] : {std::pair{"ima.wav", 2.267}, std::pair{"ms_fact.wav", 2.300}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(Lire_Infos_Media(media(file)));
+        EXPECT_EQ(Module_Player::Type_Media_Analyse, "WAV");
+        EXPECT_TRUE(Info_Audio_Present);
+        EXPECT_NEAR(Info_Duree, seconds, 0.001);
+        EXPECT_EQ(Info_Duree_Texte, "0:00:02");
+    }
+}
+
 TEST_F(Analysis, AnalysingLeavesTheMediumInPlayAlone)
 {
     Ajouter_Media(media("two_audio.avi"), Bloc_Lvx.Liste_Audio, 0, false, "film", 1, 0);

@@ -108,9 +108,9 @@ constexpr double kEncoderEnds = 0.15;
 
 } // namespace
 
-// A VBR MP3 without an index has its length counted before it plays, the same in the analysis as
-// in the graph, whether GStreamer's estimate would grow or fall; CBR files keep theirs. The entry
-// plays to that length and no further, from the start or after a seek.
+// A VBR MP3 without an index, or an ADPCM wave file, has its length counted before it plays, the
+// same in the analysis as in the graph, whether GStreamer's estimate would grow or fall; CBR files
+// keep theirs. The entry plays to that length and no further, from the start or after a seek.
 TEST_P(TrueLength, DurationIsTheLengthOfTheSoundAndPlaybackReachesIt)
 {
     const double made = GetParam().seconds;
@@ -143,7 +143,8 @@ TEST_P(TrueLength, DurationIsTheLengthOfTheSoundAndPlaybackReachesIt)
 INSTANTIATE_TEST_SUITE_P(Media, TrueLength,
                          ::testing::Values(Made{"vbr_no_index.mp3", 4.0}, Made{"vbr_growing.mp3", 3.0},
                                            Made{"id3v2_vbr_growing.mp3", 3.0}, Made{"tone.mp3", 2.0},
-                                           Made{"tone.mp2", 2.0}),
+                                           Made{"tone.mp2", 2.0}, Made{"ima_fact.wav", 2.27},
+                                           Made{"ima.wav", 2.27}, Made{"ms_fact.wav", 2.3}, Made{"ms.wav", 2.3}),
                          [](const auto& info) {
                              return QString::fromLatin1(info.param.file)
                                  .replace(QLatin1Char('.'), QLatin1Char('_'))
