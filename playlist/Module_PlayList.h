@@ -66,13 +66,6 @@ inline bool Info_Audio_Present = false;
 inline bool Info_Video_Presente = false;
 inline bool Info_Asso_Audio = false;
 
-// The analysis graph's views. Each analysis now builds its graph inside the analyser (on
-// whichever thread runs it) and releases it there, so these stay empty; Liberer_Infos_Media
-// still releases them.
-inline graph::IMediaControl Info_Graphe;
-inline graph::IMediaPosition Info_Position;
-inline graph::IBasicVideo Info_Video;
-
 // Playlist model.
 void Ajouter_Media(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
                    const QString& Titre, int Numero, int Mode);
