@@ -1,7 +1,7 @@
-// Playlists read with their media analysed ahead on worker threads give what adding their
-// entries with every analysis on the UI thread gives: the same entries field by field, the same
-// rows and selection, the same boxes and beeps in the same order; and the UI thread analyses
-// nothing a worker had begun.
+// Playlists read, and media added from the add dialog, with their media analysed ahead on worker
+// threads give what adding them with every analysis on the UI thread gives: the same entries
+// field by field, the same rows and selection, the same boxes and beeps in the same order; and
+// the UI thread analyses nothing a worker had begun.
 #include "model_fixture.h"
 
 #include <sys/stat.h>
@@ -230,6 +230,22 @@ TEST_F(AnalysedAhead, AnM3uPlaylistGivesWhatTheSerialReadingGives)
     const QStringList serial = load(path("list.m3u"), false);
     EXPECT_EQ(load(path("list.m3u"), true), serial);
     expectNothingMissed();
+}
+
+TEST_F(AnalysedAhead, TheMediaChosenInTheAddDialogGiveWhatTheSerialAddingGives)
+{
+    const QStringList files = mediaFiles() + mediaFiles();
+    const auto add = [&] {
+        log_->fileAnswers.push_back(forms::FileDialogResult{files, 0});
+        Frm_PlayList->Img_Btn_Vidéo_MouseUp(0, 1, 1, 0, 0);
+    };
+    const QStringList serial = run(false, add);
+    // Each file chosen is an entry or a box.
+    ASSERT_GT(Nombre_Entrees(), 10);
+    EXPECT_EQ(serial.filter(QRegularExpression("^box .*cannot be opened")).size() + Nombre_Entrees(), files.size());
+    EXPECT_EQ(run(true, add), serial);
+    expectNothingMissed();
+    EXPECT_EQ(Bilan_En_Avance.Prises + Bilan_En_Avance.Devancees, files.size()) << "each file was analysed ahead";
 }
 
 TEST_F(AnalysedAhead, OnlyEntryOnesPlaybackGraphHoldsRenderers)
