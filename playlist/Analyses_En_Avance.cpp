@@ -101,8 +101,10 @@ std::optional<Resultat_Analyse> Analyses_En_Avance::Prendre(const QString& Fichi
     std::size_t i = prise_;
     while (i < taches_.size() && taches_[i].Fichier != Fichier)
         ++i;
-    if (i == taches_.size())
+    if (i == taches_.size()) {
+        ++bilan_.Manquees;
         return std::nullopt;
+    }
     for (std::size_t k = prise_; k < i; ++k)
         if (taches_[k].etape == Etape::Attente)
             taches_[k].etape = Etape::Abandonnee;
@@ -114,16 +116,22 @@ std::optional<Resultat_Analyse> Analyses_En_Avance::Prendre(const QString& Fichi
         // than waited for.
         t.etape = Etape::Abandonnee;
         lock.unlock();
+        ++bilan_.Devancees;
         return analyseur_->Analyser(Fichier);
     }
     faite_.wait(lock, [&] { return t.etape == Etape::Faite; });
-    if (t.echec)
+    if (t.echec) {
+        ++bilan_.Prises;
         std::rethrow_exception(t.echec);
+    }
     const Etat_Fichier etat = t.etat;
     Resultat_Analyse resultat = std::move(t.resultat);
     lock.unlock();
-    if (Etat_De(Fichier) != etat)
+    if (Etat_De(Fichier) != etat) {
+        ++bilan_.Manquees;
         return std::nullopt;
+    }
+    ++bilan_.Prises;
     return resultat;
 }
 
@@ -142,6 +150,8 @@ Lecture_En_Avance::Lecture_En_Avance(const QStringList& Fichiers) : precedentes_
 
 Lecture_En_Avance::~Lecture_En_Avance()
 {
+    if (analyses_)
+        Bilan_En_Avance += analyses_->Bilan();
     analyses_.reset();
     En_Cours = precedentes_;
 }
@@ -163,6 +173,7 @@ Resultat_Analyse Resultat_Analyse_De(const QString& Fichier)
 void Reinitialiser_Analyses()
 {
     Analyse_Parallele = true;
+    Bilan_En_Avance = {};
     Installer_Analyseur(nullptr);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Analyses run ahead: while a playlist is read, the media it names are analysed on worker
-// threads in the order in which the reading will ask for them, and Lire_Infos_Media, still on
-// the UI thread and in the file's order, takes each result when it is ready. A result stands
-// only for the file as it was when it was analysed.
+// Analyses run ahead: while the entries of a playlist, or the media chosen in the add dialog, are
+// added, their media are analysed on worker threads in the order in which the adding will ask
+// for them, and Lire_Infos_Media, still on the UI thread and in that order, takes each result
+// when it is ready. A result stands only for the file as it was when it was analysed.
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -29,6 +29,21 @@ struct Etat_Fichier {
 };
 Etat_Fichier Etat_De(const QString& Fichier);
 
+// How the results asked of analyses run ahead were found.
+struct Bilan_Analyses {
+    int Prises = 0;     // analysed by a worker thread
+    int Devancees = 0;  // analysed on the UI thread: no worker had begun them yet
+    int Manquees = 0;   // analysed on the UI thread: not where the list had them, or changed since
+
+    Bilan_Analyses& operator+=(const Bilan_Analyses& b)
+    {
+        Prises += b.Prises;
+        Devancees += b.Devancees;
+        Manquees += b.Manquees;
+        return *this;
+    }
+};
+
 // The analyses of one list of files, run ahead by `Travailleurs` threads with `analyseur`. Made
 // and used on the UI thread; nothing of the program is touched by the threads.
 class Analyses_En_Avance {
@@ -47,6 +62,9 @@ public:
     std::optional<Resultat_Analyse> Prendre(const QString& Fichier);
     // Drops every analysis not begun.
     void Abandonner();
+    // How the results taken so far were found; a None is counted as missed, as the caller then
+    // analyses the file itself.
+    const Bilan_Analyses& Bilan() const { return bilan_; }
 
 private:
     enum class Etape { Attente, En_Cours, Faite, Abandonnee };
@@ -65,14 +83,19 @@ private:
     std::vector<Tache> taches_;
     std::size_t suivante_ = 0;  // the first task no thread has looked at
     std::size_t prise_ = 0;     // the first task the UI thread has not passed
+    Bilan_Analyses bilan_;      // UI thread
     std::vector<std::jthread> travailleurs_;
 };
 
-// False: every analysis runs on the UI thread when it is asked for, as the playlist is read.
+// False: every analysis runs on the UI thread when it is asked for, as the entries are added.
 inline bool Analyse_Parallele = true;
 
-// While one lives, the files of the playlist being read are analysed ahead; it replaces (and
-// drops the work of) the one made before it, which it puts back when it ends.
+// The results of every analysis run ahead since the start (or since it was last set back), added
+// up as each list of them ends. UI thread.
+inline Bilan_Analyses Bilan_En_Avance;
+
+// While one lives, `Fichiers`, the media about to be analysed, are analysed ahead; it replaces
+// (and drops the work of) the one made before it, which it puts back when it ends.
 class Lecture_En_Avance {
 public:
     explicit Lecture_En_Avance(const QStringList& Fichiers);
@@ -89,7 +112,8 @@ private:
 // analyser in use, now.
 Resultat_Analyse Resultat_Analyse_De(const QString& Fichier);
 
-// The analysis module as the program starts: analyses in parallel, the graph's analyser.
+// The analysis module as the program starts: analyses in parallel, the graph's analyser, an
+// empty Bilan_En_Avance.
 void Reinitialiser_Analyses();
 
 } // namespace Module_PlayList

@@ -7,6 +7,7 @@
 #include "playlist/Frm_PlayList.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "dialogs/Module_Interface.h"
 #include "localisation/Module_Language.h"
@@ -61,11 +62,15 @@ void Ajouter_Fichiers(int16_t Shift)
     if (!Choisir(Dialogue_Fichier::Ouvrir, Plusieurs_Fichiers, Module_Interface::Filtre_Media))
         return;
     Module_Interface::Lire_Selection_Fichiers();
-    // The selection is kept whole: the analyses below may show boxes but no other dialog.
-    const auto choisis = Fichiers_Choisis;
-    for (int i = 1; i <= choisis.Nb_Fichiers; ++i)
-        Ajouter_Media(choisis.Chemins_Fichiers.value(i), Bloc_Lvx.Liste_Audio, 0, false,
-                      choisis.Noms_Fichiers.value(i), i, Shift);
+    // The selection is taken whole before the first file is added: the analyses may show boxes.
+    std::vector<Entree_Lue> choisis;
+    for (int i = 1; i <= Fichiers_Choisis.Nb_Fichiers; ++i) {
+        Entree_Lue& e = choisis.emplace_back();
+        e.Numero = i;
+        e.Titre = Fichiers_Choisis.Noms_Fichiers.value(i);
+        e.Media = Fichiers_Choisis.Chemins_Fichiers.value(i);
+    }
+    Ajouter_Medias(choisis, Shift);
 }
 
 void Ouvrir_Playlist()

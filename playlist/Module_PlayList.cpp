@@ -1,6 +1,7 @@
-// The playlist model: appending analysed media, emptying the list, removing an entry with the
-// selection that follows, and closing the open medium. The rows of Lst_Playlist are the entries'
-// titles and their count is the entry count; element 0 of Playlist is never an entry.
+// The playlist model: appending analysed media (one, or a list of them analysed ahead), emptying
+// the list, removing an entry with the selection that follows, and closing the open medium. The
+// rows of Lst_Playlist are the entries' titles and their count is the entry count; element 0 of
+// Playlist is never an entry.
 #include "playlist/Module_PlayList.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "player/Frm_Player.h"
 #include "player/Frm_display.h"
 #include "player/Module_Player.h"
+#include "playlist/Analyses_En_Avance.h"
 #include "playlist/Frm_PlayList.h"
 #include "subtitles/Frm_Subtitle.h"
 
@@ -87,6 +89,23 @@ bool Ajouter_Media_Reussi(const QString& Fichier, const QStringList& Liste, int 
     }
     Activer_Boutons_Entrees();
     return true;
+}
+
+QStringList Medias_A_Analyser(const std::vector<Entree_Lue>& Entrees)
+{
+    QStringList medias;
+    for (const Entree_Lue& e : Entrees) {
+        medias += e.Media;
+        medias += e.Audios;
+    }
+    return medias;
+}
+
+void Ajouter_Medias(const std::vector<Entree_Lue>& Entrees, int Mode)
+{
+    const Lecture_En_Avance avance(Medias_A_Analyser(Entrees));
+    for (const Entree_Lue& e : Entrees)
+        Ajouter_Media(e.Media, Bloc_Lvx.Liste_Audio, 0, false, e.Titre, e.Numero, Mode);
 }
 
 void Ajouter_Entree(const QString& Titre, const QString& Fichier, bool Changer_CD)

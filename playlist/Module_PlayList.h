@@ -66,12 +66,16 @@ inline bool Info_Audio_Present = false;
 inline bool Info_Video_Presente = false;
 inline bool Info_Asso_Audio = false;
 
-// The analysis graph's views. Each analysis now builds its graph inside the analyser (on
-// whichever thread runs it) and releases it there, so these stay empty; Liberer_Infos_Media
-// still releases them.
-inline graph::IMediaControl Info_Graphe;
-inline graph::IMediaPosition Info_Position;
-inline graph::IBasicVideo Info_Video;
+// One entry to add, as a playlist file or the add dialog names it, before it is analysed.
+struct Entree_Lue {
+    int Numero = 0;           // Ajouter_Media's Numero: the lvx block, the M3U line, the place chosen
+    QString Titre;
+    QString Media;            // full path, an lvx drive placeholder already resolved
+    QStringList Audios;       // lvx: the associated audio paths, in order
+    bool Changer_CD = false;  // lvx: asked for by "$$CD2$$" without a second drive
+    QString Sous_Titre;       // lvx: the subtitle value
+    int Cles_Fausses = 0;     // lvx: the lines whose key is not the one expected, a beep each
+};
 
 // Playlist model.
 void Ajouter_Media(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
@@ -89,6 +93,12 @@ bool Est_Entree(int Index);
 // Ajouter_Media, telling whether it appended the entry (false: the medium failed its analysis).
 bool Ajouter_Media_Reussi(const QString& Fichier, const QStringList& Liste, int NbAudio, bool Changer_CD,
                           const QString& Titre, int Numero, int Mode);
+// The media that adding `Entrees` analyses, in the order Ajouter_Media_Reussi asks for them: each
+// entry's medium, then its associated audio files.
+QStringList Medias_A_Analyser(const std::vector<Entree_Lue>& Entrees);
+// Ajouter_Media for each entry in turn, with no associated file and `Mode`, the media analysed
+// ahead meanwhile.
+void Ajouter_Medias(const std::vector<Entree_Lue>& Entrees, int Mode);
 
 // Media analysis.
 bool Lire_Infos_Media(const QString& Fichier);

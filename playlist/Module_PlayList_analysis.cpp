@@ -89,8 +89,6 @@ Resultat_Analyse Analyseur_Graphe::Analyser(const QString& Fichier) const
 
 bool Lire_Infos_Media(const QString& Fichier)
 {
-    // Nothing of an earlier analysis's graph survives it.
-    Liberer_Infos_Media();
     if (Noter_Resultat(Resultat_Analyse_De(Fichier)))
         return true;
     Module_Player::Signaler_Media_Illisible(Fichier);
@@ -138,9 +136,8 @@ QString Chercher_Type_Media(const std::vector<graph::IFilterInfo>& Filtres)
 
 void Liberer_Infos_Media()
 {
-    Info_Position.reset();
-    Info_Video.reset();
-    Info_Graphe.reset();
+    // Each analysis releases its graph inside the analyser, before its result is handed on:
+    // nothing of an analysis graph is held here.
 }
 
 void Afficher_Erreur_Media()

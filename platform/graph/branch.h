@@ -34,8 +34,8 @@ struct Output {
 
 class Branch {
 public:
-    // Opens the file and decides its splitter (UI thread). Fails with graph::Error when the file
-    // is missing, damaged or of no type the graph can split.
+    // Opens the file and decides its splitter (on the graph's thread). Fails with graph::Error
+    // when the file is missing, damaged or of no type the graph can split.
     Branch(const QString& path, const ChainSetup& setup);
     ~Branch();
     Branch(const Branch&) = delete;

@@ -25,7 +25,8 @@ class Branch;
 class Graph {
 public:
     // An analysis-only graph ends each stream at its parser and plays nothing; it may live on any
-    // thread (one at a time) and takes no part in the UI thread's message loop.
+    // thread (one at a time): no watch of its bus is added to a message loop, and the thread
+    // using it reads its messages itself while it waits.
     explicit Graph(bool analysisOnly = false);
     ~Graph();
     Graph(const Graph&) = delete;

@@ -20,7 +20,6 @@ namespace {
 using AssociationCommands = CommandsTest;
 
 const QString playingRefused = "This audio file is playing now and cannot be dissociated.";
-const QString videoRefused = "This file contains video. Only sound files can be associated.";
 
 QStringList audioRows()
 {
@@ -52,7 +51,7 @@ TEST_F(AssociationCommands, AssociatesTheChosenSoundFilesWithTheSelectedEntry)
     associateAudio({path("Piste.02.wav"), path("video_only.avi"), path("plain")});
     EXPECT_TRUE(boxes->fileDialogs.back().multiSelect);
     EXPECT_EQ(boxes->fileDialogs.back().nameFilters, commdlg::NameFiltersOf(Module_Interface::Filtre_Audio));
-    EXPECT_EQ(takeBoxes(), QStringList{videoRefused});
+    EXPECT_EQ(takeBoxes(), QStringList{videoRefused()});
     // The display name ends at the first "."; a name without one is kept whole.
     EXPECT_EQ(names(Playlist[2]), (QStringList{"Piste", "plain"}));
     EXPECT_EQ(Playlist[2].Audios[1].Fichier, path("Piste.02.wav"));

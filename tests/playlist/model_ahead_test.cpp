@@ -1,6 +1,7 @@
-// Playlists read with their media analysed ahead on worker threads give what reading them with
-// every analysis on the UI thread gives: the same entries field by field, the same rows and
-// selection, the same boxes and beeps in the same order.
+// Playlists read, and media added from the add dialog, with their media analysed ahead on worker
+// threads give what adding them with every analysis on the UI thread gives: the same entries
+// field by field, the same rows and selection, the same boxes and beeps in the same order; and
+// the UI thread analyses nothing a worker had begun.
 #include "model_fixture.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <QRegularExpression>
 #include <set>
@@ -40,7 +42,8 @@ public:
     }
 };
 
-// The graph's analyser, noting the threads it runs on.
+// The graph's analyser, noting the threads it runs on and how often it ran on the UI thread (the
+// one that made it).
 class ThreadsSeen : public Analyseur_Media {
 public:
     Resultat_Analyse Analyser(const QString& Fichier) const override
@@ -48,6 +51,8 @@ public:
         {
             std::lock_guard lock(mutex_);
             threads_.insert(std::this_thread::get_id());
+            if (std::this_thread::get_id() == ui_)
+                ++onUiThread_;
         }
         return graphe_.Analyser(Fichier);
     }
@@ -56,11 +61,18 @@ public:
         std::lock_guard lock(mutex_);
         return threads_.size();
     }
+    int onUiThread() const
+    {
+        std::lock_guard lock(mutex_);
+        return onUiThread_;
+    }
 
 private:
     Analyseur_Graphe graphe_;
+    const std::thread::id ui_ = std::this_thread::get_id();
     mutable std::mutex mutex_;
     mutable std::set<std::thread::id> threads_;
+    mutable int onUiThread_ = 0;
 };
 
 QString yes(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
@@ -102,6 +114,7 @@ protected:
         auto handler = std::make_unique<EventLog>();
         log_ = handler.get();
         previous_ = forms::setDialogHandler(std::move(handler));
+        Installer_Analyseur(seen_);
     }
     void TearDown() override
     {
@@ -110,8 +123,10 @@ protected:
         ModelTest::TearDown();
     }
 
-    // What loading `playlist` gives, from an empty playlist and nothing open.
-    QStringList load(const QString& playlist, bool parallel)
+    // What `adding` gives, from an empty playlist and nothing open. Bilan_En_Avance then tells
+    // how the analyses it asked for were found, and uiAnalyses_ how many of them `seen_` ran
+    // on the UI thread.
+    QStringList run(bool parallel, const std::function<void()>& adding)
     {
         Module_Player::Liberer_Graphe();
         Vider_Playlist();
@@ -119,8 +134,24 @@ protected:
         Module_Player::ST_Charge = false;
         log_->events.clear();
         Analyse_Parallele = parallel;
-        Charger_Playlist(playlist);
+        Bilan_En_Avance = {};
+        const int before = seen_->onUiThread();
+        adding();
+        uiAnalyses_ = seen_->onUiThread() - before;
         return state() + log_->events;
+    }
+    QStringList load(const QString& playlist, bool parallel)
+    {
+        return run(parallel, [&] { Charger_Playlist(playlist); });
+    }
+
+    // Every analysis the adding asked for was where the read-ahead had it, and the UI thread ran
+    // only those that no worker had begun yet: when the workers kept ahead, none at all.
+    void expectNothingMissed() const
+    {
+        EXPECT_EQ(Bilan_En_Avance.Manquees, 0) << "asked for out of the read-ahead's order";
+        EXPECT_EQ(uiAnalyses_, Bilan_En_Avance.Devancees) << "analysed on the UI thread after all";
+        EXPECT_GT(Bilan_En_Avance.Prises, 0);
     }
 
     // The media of every kind, the files that cannot be analysed, and a subtitle file.
@@ -146,6 +177,8 @@ protected:
     }
 
     EventLog* log_ = nullptr;
+    const std::shared_ptr<ThreadsSeen> seen_ = std::make_shared<ThreadsSeen>();
+    int uiAnalyses_ = 0;
 
 private:
     std::unique_ptr<forms::DialogHandler> previous_;
@@ -172,14 +205,13 @@ TEST_F(AnalysedAhead, A200EntryLvxPlaylistGivesWhatTheSerialReadingGives)
     }
     write("list.lvx", lvx);
 
-    const auto seen = std::make_shared<ThreadsSeen>();
-    Installer_Analyseur(seen);
     const QStringList serial = load(path("list.lvx"), false);
-    EXPECT_EQ(seen->count(), 1u) << "the serial reading analyses on the UI thread";
+    EXPECT_EQ(seen_->count(), 1u) << "the serial reading analyses on the UI thread";
     const QStringList parallel = load(path("list.lvx"), true);
     if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_GT(seen->count(), 2u) << "worker threads analysed ahead";
+        EXPECT_GT(seen_->count(), 2u) << "worker threads analysed ahead";
     }
+    expectNothingMissed();
 
     ASSERT_GT(Nombre_Entrees(), 100);
     EXPECT_TRUE(serial.contains("beep"));
@@ -197,6 +229,23 @@ TEST_F(AnalysedAhead, AnM3uPlaylistGivesWhatTheSerialReadingGives)
     write("list.m3u", m3u);
     const QStringList serial = load(path("list.m3u"), false);
     EXPECT_EQ(load(path("list.m3u"), true), serial);
+    expectNothingMissed();
+}
+
+TEST_F(AnalysedAhead, TheMediaChosenInTheAddDialogGiveWhatTheSerialAddingGives)
+{
+    const QStringList files = mediaFiles() + mediaFiles();
+    const auto add = [&] {
+        log_->fileAnswers.push_back(forms::FileDialogResult{files, 0});
+        Frm_PlayList->Img_Btn_Vidéo_MouseUp(0, 1, 1, 0, 0);
+    };
+    const QStringList serial = run(false, add);
+    // Each file chosen is an entry or a box.
+    ASSERT_GT(Nombre_Entrees(), 10);
+    EXPECT_EQ(serial.filter(QRegularExpression("^box .*cannot be opened")).size() + Nombre_Entrees(), files.size());
+    EXPECT_EQ(run(true, add), serial);
+    expectNothingMissed();
+    EXPECT_EQ(Bilan_En_Avance.Prises + Bilan_En_Avance.Devancees, files.size()) << "each file was analysed ahead";
 }
 
 TEST_F(AnalysedAhead, OnlyEntryOnesPlaybackGraphHoldsRenderers)

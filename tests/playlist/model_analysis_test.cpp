@@ -52,7 +52,6 @@ TEST_F(Analysis, EachKindOfMedium)
         EXPECT_EQ(e.Taille, c.size);
         EXPECT_EQ(e.Duree_Texte, c.duration);
         EXPECT_NEAR(e.Duree, 2.0, 0.15);
-        EXPECT_FALSE(Info_Graphe || Info_Position || Info_Video);
     }
     // Only the playback graph of the first entry, opened when it was added, is left.
     EXPECT_EQ(graph::livePipelines(), before + 1);

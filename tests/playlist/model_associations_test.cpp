@@ -16,7 +16,6 @@ namespace {
 
 using Associations = ModelTest;
 
-const QString videoRefused = "This file contains video. Only sound files can be associated.";
 
 int soundRenderers()
 {
@@ -49,7 +48,7 @@ TEST_F(Associations, AnAudioListWithAVideoFileAssociatesTheOthers)
                            media("id3v1_v2.mp3"),
                            media("not_media.avi")};
     Ajouter_Media(media("two_audio.avi"), list, 5, false, "film", 1, 1);
-    EXPECT_EQ(takeBoxes(), (QStringList{videoRefused, unreadable(media("not_media.avi"))}));
+    EXPECT_EQ(takeBoxes(), (QStringList{videoRefused(), unreadable(media("not_media.avi"))}));
     ASSERT_EQ(Nombre_Entrees(), 1);
     const Entree_Playlist& e = Playlist[1];
     ASSERT_EQ(e.Nb_Audios, 3);
@@ -79,7 +78,7 @@ TEST_F(Associations, AFileWithVideoIsRefused)
 {
     addEntry("a");
     Associer_Audio(1, media("video_only.avi"), "video_only");
-    EXPECT_EQ(takeBoxes(), QStringList{videoRefused});
+    EXPECT_EQ(takeBoxes(), QStringList{videoRefused()});
     EXPECT_EQ(boxes->boxes.back().icon, forms::vbCritical);
     EXPECT_EQ(Playlist[1].Nb_Audios, 0);
     EXPECT_EQ(Frm_PlayList->Lst_Audio_Asso.ListCount(), 0);

@@ -33,6 +33,8 @@ QString ModelTest::unreadable(const QString& file)
     return "The file " + file + " cannot be opened.\nIts format is not supported, or the file is damaged.";
 }
 
+QString ModelTest::videoRefused() { return "This file contains video. Only sound files can be associated."; }
+
 int ModelTest::addEntry(const QString& title)
 {
     Info_Duree = 90;

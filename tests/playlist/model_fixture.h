@@ -34,6 +34,8 @@ protected:
     static QString media(const QString& name);
     // The box text of a medium that cannot be analysed.
     static QString unreadable(const QString& file);
+    // The box text of an audio file refused for association because it holds video.
+    static QString videoRefused();
 
     // Appends an entry as the analysis of a video with sound would leave it, without analysing
     // anything; returns its number.
