@@ -18,6 +18,7 @@
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/long_task.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/letter_case.h"
@@ -209,6 +210,9 @@ void Charger_Playlist(const QString& Fichier)
     if (!fichier.isOpen())
         return;
     const text::ScopedClose fermeture(fichier);
+    // The windows stay painted while the entries are added; the user's input and the timers
+    // wait until the reading is over.
+    const forms::LongTask lecture;
     // The media are analysed ahead while the entries are read and added one by one.
     const Lecture_En_Avance avance(Medias_A_Analyser(Fichier));
     try {
