@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
-#include "platform/forms/paint_pending.h"
+#include "platform/forms/long_task.h"
 
 namespace Module_PlayList {
 
@@ -20,9 +20,8 @@ constexpr int Travailleurs_Max = 16;
 // The analyses of the playlist being read, if any.
 Analyses_En_Avance* En_Cours = nullptr;
 
-// While a playlist is read, what it has changed in the windows is painted this often.
-constexpr qint64 Peinture_ms = 200;
-QElapsedTimer Depuis_Peinture;
+// While the UI thread waits for an analysis, the windows answer the window system this often.
+constexpr std::chrono::milliseconds Attente_Reponse{20};
 
 std::int64_t Nanosecondes(const timespec& t)
 {
@@ -119,7 +118,11 @@ std::optional<Resultat_Analyse> Analyses_En_Avance::Prendre(const QString& Fichi
         ++bilan_.Devancees;
         return analyseur_->Analyser(Fichier);
     }
-    faite_.wait(lock, [&] { return t.etape == Etape::Faite; });
+    while (!faite_.wait_for(lock, Attente_Reponse, [&] { return t.etape == Etape::Faite; })) {
+        lock.unlock();
+        forms::AnswerWindowSystem();
+        lock.lock();
+    }
     if (t.echec) {
         ++bilan_.Prises;
         std::rethrow_exception(t.echec);
@@ -145,7 +148,6 @@ Lecture_En_Avance::Lecture_En_Avance(const QStringList& Fichiers) : precedentes_
     const int coeurs = static_cast<int>(std::thread::hardware_concurrency());
     analyses_ = std::make_unique<Analyses_En_Avance>(Analyseur(), Fichiers, std::clamp(coeurs, 1, Travailleurs_Max));
     En_Cours = analyses_.get();
-    Depuis_Peinture.start();
 }
 
 Lecture_En_Avance::~Lecture_En_Avance()
@@ -158,13 +160,11 @@ Lecture_En_Avance::~Lecture_En_Avance()
 
 Resultat_Analyse Resultat_Analyse_De(const QString& Fichier)
 {
+    // While a playlist is read, the windows stay painted: the rows added so far, the entry
+    // opened, and what another window uncovers.
+    forms::AnswerWindowSystem();
     if (!En_Cours)
         return Analyseur()->Analyser(Fichier);
-    // The rows added so far, and the entry opened, are shown while the reading goes on.
-    if (Depuis_Peinture.hasExpired(Peinture_ms)) {
-        forms::PaintPending();
-        Depuis_Peinture.start();
-    }
     if (auto resultat = En_Cours->Prendre(Fichier))
         return *std::move(resultat);
     return Analyseur()->Analyser(Fichier);

@@ -56,9 +56,10 @@ public:
     Analyses_En_Avance& operator=(const Analyses_En_Avance&) = delete;
 
     // The result for `Fichier`, the next file of that name in the list after the ones taken:
-    // analysed here when no thread has begun it, waited for while one analyses it. None when the
-    // file is not in the rest of the list, or when it has changed since it was analysed; the
-    // files of the list passed over to reach it are dropped.
+    // analysed here when no thread has begun it, waited for while one analyses it (inside a long
+    // task, the windows answer the window system meanwhile). None when the file is not in the
+    // rest of the list, or when it has changed since it was analysed; the files of the list
+    // passed over to reach it are dropped.
     std::optional<Resultat_Analyse> Prendre(const QString& Fichier);
     // Drops every analysis not begun.
     void Abandonner();

@@ -10,6 +10,7 @@
 #include "localisation/Module_Config.h"
 #include "localisation/Module_Language.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/long_task.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/failure.h"
 #include "platform/text/encoding.h"
@@ -86,6 +87,9 @@ void Charger_Playlist(const QString& Fichier)
     auto& fichier = Handle_3().reader;
     if (!fichier.isOpen())
         return;
+    // The windows stay painted while the file is read and its entries added; the user's input
+    // and the timers wait until the reading is over.
+    const forms::LongTask lecture;
     Playlist_Lue lue;
     {
         const text::ScopedClose fermeture(fichier);

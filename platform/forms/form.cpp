@@ -11,6 +11,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/dispatch.h"
+#include "platform/forms/long_task.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/window_drag.h"
 
@@ -268,8 +269,9 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // An activation answered in the middle of a long task is raised once the task has ended.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Dispatch([this] { Form_GotFocus(); });
+        RaiseOrHold(*this, [this] { Form_GotFocus(); });
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/long_task.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picture_box.h"

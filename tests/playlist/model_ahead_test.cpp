@@ -6,8 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -15,6 +18,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/forms/form.h"
+#include "platform/forms/long_task.h"
 #include "support/deadline.h"
 #include "support/recording_dialogs.h"
 #include "player/Module_Player.h"
@@ -351,6 +356,50 @@ TEST_F(AnalysedAhead, ResultsAreTakenInTheListsOrderAndWhatIsPassedOverIsDropped
         EXPECT_EQ(ahead.Prendre(b)->Type_Media, "MPEG");
         EXPECT_EQ(ahead.Prendre(c)->Type_Media, "AVI");
     }
+}
+
+// A window that counts its paints, read from a worker thread.
+class Probe : public forms::Form {
+public:
+    std::atomic<int> paints{0};
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        Form::paintEvent(event);
+    }
+};
+
+TEST_F(AnalysedAhead, WhileTheUiThreadWaitsForAnAnalysisItsWindowsArePainted)
+{
+    // The analysis ends once the window has been painted again, or after two seconds.
+    struct UntilPainted : Analyseur_Media {
+        explicit UntilPainted(const Probe& p) : probe(p), before(p.paints.load()) {}
+        Resultat_Analyse Analyser(const QString&) const override
+        {
+            started = true;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (probe.paints == before && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            painted = probe.paints != before;
+            return {};
+        }
+        const Probe& probe;
+        const int before;
+        mutable std::atomic<bool> started{false}, painted{false};
+    };
+    Probe probe;
+    probe.Show();
+    QCoreApplication::processEvents();
+    const auto analyser = std::make_shared<UntilPainted>(probe);
+    const forms::LongTask reading;
+    Analyses_En_Avance ahead(analyser, {"a"}, 1);
+    while (!analyser->started)
+        std::this_thread::yield();
+    probe.setBackColor(0x0000FF);
+    ahead.Prendre("a");
+    EXPECT_TRUE(analyser->painted);
 }
 
 TEST_F(AnalysedAhead, WhatTheAnalyserThrowsReachesTheUiThread)

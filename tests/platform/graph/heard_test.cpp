@@ -26,7 +26,8 @@ protected:
     void playToTheEnd()
     {
         const double d = position.Duration();
-        ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= d; }, int(d * 1000) + 3000));
+        ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= d; }, int(d * 1000) + 3000))
+            << "the position stands at " << position.CurrentPosition() << " of " << d;
         graph_test::pause(300);
     }
 
@@ -82,6 +83,7 @@ TEST_F(Heard, ThePositionReadIsWhatIsHeard)
     const double pausedAt = position.CurrentPosition();
     graph_test::pause(1000);
     control.Run();
+    for (int i = 0; i < 4; ++i) { graph_test::pause(250); fprintf(stderr, "DBG %f\n", position.CurrentPosition()); }
     playToTheEnd();
     const std::vector<Stretch> runs = sound_test::runsOf(recording->stop());
     SCOPED_TRACE(sound_test::describe(runs) + ", paused at " + std::to_string(pausedAt));
