@@ -83,7 +83,6 @@ TEST_F(Heard, ThePositionReadIsWhatIsHeard)
     const double pausedAt = position.CurrentPosition();
     graph_test::pause(1000);
     control.Run();
-    for (int i = 0; i < 4; ++i) { graph_test::pause(250); fprintf(stderr, "DBG %f\n", position.CurrentPosition()); }
     playToTheEnd();
     const std::vector<Stretch> runs = sound_test::runsOf(recording->stop());
     SCOPED_TRACE(sound_test::describe(runs) + ", paused at " + std::to_string(pausedAt));
