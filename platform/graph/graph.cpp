@@ -23,10 +23,12 @@ constexpr auto kRenderBound = 5000ms;
 constexpr auto kAnnounceGrace = 1500ms;
 // State changes and seeks are waited for this long at most.
 constexpr auto kSettleBound = 5000ms;
-// A sound server counts the time a new stream waits before it first plays as time played (the
-// stream's clock runs on while it is held, then stands still once it starts until the real
-// time catches up): the opening of the medium is then skipped or heard late. A stream that has
-// waited longer than this is opened afresh at Run; below it, the error is not heard.
+// The sound server's clock of a stream that is held and then started is not to be trusted: a new
+// stream counts the time it waited before it first played as time played (its clock runs on
+// while it is held, then stands still once it starts until the real time catches up, and the
+// opening of the medium is heard late or not at all), and a paused stream now and then comes
+// back with a time far off, which stops the graph. A stream held longer than this is opened
+// afresh at Run; below it, the error is not heard.
 constexpr auto kSoundWaitBound = 30ms;
 
 std::atomic<int> pipelines{0};
@@ -311,8 +313,11 @@ void Graph::pause()
     pump();
     if (branches_.empty())
         return;
+    const bool wasPlaying = target_ == GST_STATE_PLAYING;
     setState(GST_STATE_PAUSED);
     settle();
+    if (wasPlaying && !soundWaiting_)
+        soundWaiting_ = Clock::now();
 }
 
 void Graph::stop() { pause(); }

@@ -76,8 +76,8 @@ private:
     gint64 knownDuration();
     gint64 positionNs();
     void setState(GstState state);
-    // Before the first Run of sound outputs that have waited, ready and never started, for
-    // longer than a moment: they are opened afresh at the position the graph stands at.
+    // At Run, sound outputs that have stood still (ready, or paused) for longer than a moment
+    // are opened afresh at the position the graph stands at.
     void reopenWaitingSound();
     // A failure with the cause, when one is known, beside its description.
     [[noreturn]] void fail(int32_t number, const QString& description, const QString& cause = {}) const;
@@ -97,7 +97,7 @@ private:
     std::optional<QSize> videoSize_;
 
     GstState target_ = GST_STATE_NULL;
-    // Since when the graph's sound outputs stand ready without having played; none once played.
+    // Since when the graph's sound outputs stand still (ready or paused); none while they play.
     std::optional<std::chrono::steady_clock::time_point> soundWaiting_;
     bool eos_ = false;
     // A streaming failure, reported once by CurrentPosition: GStreamer's message, and its cause
