@@ -13,7 +13,7 @@
 
 namespace sound_test {
 
-SoundServer::SoundServer()
+SoundServer::SoundServer(Sink sink)
 {
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()
         || QStandardPaths::findExecutable("pacat").isEmpty()) {
@@ -39,12 +39,11 @@ SoundServer::SoundServer()
         why_ = QStringLiteral("pulseaudio did not start");
         return;
     }
-    // A null sink has no sound card to rewind: while no stream plays it renders far ahead, and
-    // a new stream is heard only once that is through (up to two seconds). A quiet stream with a
-    // short latency keeps it running the way a sound card's sink answers a new stream.
-    keeper_.start("pacat", {"-p", "--latency-msec=20", "--raw", "/dev/zero"});
-    keeper_.waitForStarted();
-    QThread::msleep(300);
+    if (sink == Sink::AnswersAtOnce) {
+        keeper_.start("pacat", {"-p", "--latency-msec=20", "--raw", "/dev/zero"});
+        keeper_.waitForStarted();
+        QThread::msleep(300);
+    }
     ok_ = true;
 }
 

@@ -18,9 +18,15 @@ inline constexpr int kRate = 44100;  // the recording's rate (mono, 16 bits)
 
 class SoundServer {
 public:
+    // How the sink answers a new stream. A null sink has no sound card to rewind: while no
+    // stream plays it renders far ahead, and a new stream is heard only once that is through (up
+    // to two seconds). Kept busy by a quiet stream of short latency, it answers at once, as a
+    // sound card's sink does.
+    enum class Sink { AnswersAtOnce, StartsLate };
+
     // Starts the server and points this process (and the programs it starts) at it: PULSE_SERVER,
     // XDG_RUNTIME_DIR. ok() is false when pulseaudio is missing or did not start.
-    SoundServer();
+    explicit SoundServer(Sink sink = Sink::AnswersAtOnce);
     ~SoundServer();
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
