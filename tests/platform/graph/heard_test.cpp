@@ -177,3 +177,35 @@ TEST(HeardOnALateSink, AnEntryFollowingAnotherIsHeardWhole)
     for (int step = 0; step < 3; ++step)
         EXPECT_GE(ours[step], 0.9) << "step " << step + 1 << ": " << ours[step] << " s heard";
 }
+
+// An ADPCM wave file (1.8 s at 440 Hz, then 0.5 s at 880 Hz) is heard to its end: its length is
+// the sound it holds, not the shorter one the wave parser works out.
+class HeardAdpcm : public Heard, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HeardAdpcm, IsHeardToItsEnd)
+{
+    control.RenderFile(media(QString::fromLatin1(GetParam())));
+    auto recording = server.record();
+    control.Run();
+    playToTheEnd();
+    const std::vector<Stretch> runs = sound_test::runsOf(recording->stop(), {440, 880});
+    SCOPED_TRACE(sound_test::describe(runs));
+    double low = 0, high = 0;
+    for (const Stretch& r : runs) {
+        if (r.kind == 0)
+            low += r.seconds;
+        if (r.kind == 1)
+            high += r.seconds;
+    }
+    EXPECT_GE(low, 0.9 * 1.8);
+    EXPECT_GE(high, 0.8 * 0.47) << "the end of the file was not heard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeardAdpcm, ::testing::Values("ima.wav", "ima_fact.wav", "ms.wav", "ms_fact.wav"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& ch : name)
+                                 if (ch == '.')
+                                     ch = '_';
+                             return name;
+                         });
