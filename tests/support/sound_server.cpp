@@ -1,6 +1,7 @@
 #include "support/sound_server.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <cstdlib>
 
@@ -53,6 +54,11 @@ SoundServer::~SoundServer()
     keeper_.waitForFinished();
     int status = 0;
     run("pactl", {"exit"}, &status);
+    // A server that did not answer is ended through the process number it wrote down.
+    QFile pid(dir_.filePath("pulse/pid"));
+    if (pid.open(QIODevice::ReadOnly))
+        if (const qint64 number = pid.readAll().trimmed().toLongLong(); number > 1 && status != 0)
+            ::kill(pid_t(number), SIGTERM);
     for (const char* name : {"PULSE_SERVER", "PULSE_SINK", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
         qunsetenv(name);
 }
