@@ -136,6 +136,33 @@ TEST_F(Heard, SwitchingSoundStreamsAndBackLosesNothing)
     EXPECT_GE(heard[0].seconds + heard[1].seconds + heard[2].seconds, 0.9 * 2.0);
 }
 
+// A separately stored sound file takes the place of the film's own sound while it plays: it is
+// heard from the film's position on, in step, without a gap.
+TEST_F(Heard, AnAssociatedFileTakesOverTheSoundWithoutAGap)
+{
+    control.RenderFile(media("two_audio.avi"));
+    IFilterInfo splitter = filterNamed(control, QStringLiteral("AVI Splitter"));
+    IPinInfo first = splitter.FindPin(QStringLiteral("Stream 01"));
+    splitter.FindPin(QStringLiteral("Stream 02")).Disconnect();
+    auto recording = server.record();
+    control.Run();
+    ASSERT_TRUE(waitUntil([&] { return position.CurrentPosition() >= 0.6; }, 3000));
+    first.Disconnect();
+    control.RenderFile(media("tone.wav"));
+    const double joinedAt = position.CurrentPosition();
+    playToTheEnd();
+    std::vector<Stretch> runs = sound_test::runsOf(recording->stop(), {440, 660});
+    SCOPED_TRACE(sound_test::describe(runs));
+    while (!runs.empty() && runs.front().kind < 0)
+        runs.erase(runs.begin());
+    while (!runs.empty() && runs.back().kind < 0)
+        runs.pop_back();
+    ASSERT_EQ(runs.size(), 2u) << "expected 440 Hz, then 660 Hz, without a gap";
+    EXPECT_EQ(runs[0].kind, 0);
+    EXPECT_EQ(runs[1].kind, 1);
+    EXPECT_NEAR(runs[1].seconds, 2.0 - joinedAt, 0.15) << "the associated file is not heard from the film's position";
+}
+
 namespace {
 
 // Plays `file` in a graph of its own until its position reads as its length, then releases it:
