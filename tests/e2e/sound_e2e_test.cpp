@@ -37,15 +37,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The playings heard, without blips of a window or two at an end.
-std::vector<std::array<double, 3>> playingsHeard(const std::vector<int16_t>& samples)
-{
-    std::vector<std::array<double, 3>> playings;
-    for (const auto& p : sound_test::stepsHeard(samples))
-        if (p[0] + p[1] + p[2] >= 0.2)
-            playings.push_back(p);
-    return playings;
-}
 
 class HeardProgram : public ::testing::TestWithParam<Case> {
 protected:
@@ -93,7 +84,7 @@ TEST_P(HeardProgram, EveryStepOfEveryEntryIsHeardWhole)
         reference.start("gst-play-1.0", QStringList{"-q"} + files);
         ASSERT_TRUE(reference.waitForFinished(30000));
         QThread::msleep(300);
-        const auto heard = playingsHeard(recording->stop());
+        const auto heard = sound_test::stepsHeard(recording->stop());
         SCOPED_TRACE("gst-play-1.0 heard " + heardText(heard));
         ASSERT_EQ(heard.size(), 3u);
         for (const auto& entry : heard)
@@ -115,7 +106,7 @@ TEST_P(HeardProgram, EveryStepOfEveryEntryIsHeardWhole)
     }
     // The three entries play to their end.
     QThread::msleep(11000);
-    const auto heard = playingsHeard(recording->stop());
+    const auto heard = sound_test::stepsHeard(recording->stop());
     SCOPED_TRACE("the program heard " + heardText(heard));
     if (c.secondStepSkipped) {
         ASSERT_EQ(heard.size(), 3u);

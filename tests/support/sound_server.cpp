@@ -1,5 +1,6 @@
 #include "support/sound_server.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -14,7 +15,7 @@
 
 namespace sound_test {
 
-SoundServer::SoundServer(Sink sink)
+SoundServer::SoundServer()
 {
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()
         || QStandardPaths::findExecutable("pacat").isEmpty()) {
@@ -40,11 +41,12 @@ SoundServer::SoundServer(Sink sink)
         why_ = QStringLiteral("pulseaudio did not start");
         return;
     }
-    if (sink == Sink::AnswersAtOnce) {
-        keeper_.start("pacat", {"-p", "--latency-msec=20", "--raw", "/dev/zero"});
-        keeper_.waitForStarted();
-        QThread::msleep(300);
-    }
+    // A null sink has no sound card to rewind: while no stream plays it renders far ahead, and
+    // a new stream is heard only once that is through (up to two seconds). A quiet stream with a
+    // short latency keeps it running the way a sound card's sink answers a new stream.
+    keeper_.start("pacat", {"-p", "--latency-msec=20", "--raw", "/dev/zero"});
+    keeper_.waitForStarted();
+    QThread::msleep(300);
     ok_ = true;
 }
 
@@ -154,6 +156,8 @@ std::vector<std::array<double, 3>> stepsHeard(const std::vector<int16_t>& sample
         playings.back()[kind] += kWindow;
         last = kind;
     }
+    // A blip of a window or two at an end (the first samples of a stream, a click) is no playing.
+    std::erase_if(playings, [](const auto& p) { return p[0] + p[1] + p[2] < 0.2; });
     return playings;
 }
 

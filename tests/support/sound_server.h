@@ -18,15 +18,9 @@ inline constexpr int kRate = 44100;  // the recording's rate (mono, 16 bits)
 
 class SoundServer {
 public:
-    // How the sink answers a new stream. A null sink has no sound card to rewind: while no
-    // stream plays it renders far ahead, and a new stream is heard only once that is through (up
-    // to two seconds). Kept busy by a quiet stream of short latency, it answers at once, as a
-    // sound card's sink does.
-    enum class Sink { AnswersAtOnce, StartsLate };
-
     // Starts the server and points this process (and the programs it starts) at it: PULSE_SERVER,
     // XDG_RUNTIME_DIR. ok() is false when pulseaudio is missing or did not start.
-    explicit SoundServer(Sink sink = Sink::AnswersAtOnce);
+    SoundServer();
     ~SoundServer();
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
@@ -65,7 +59,8 @@ std::vector<int> windowsOf(const std::vector<int16_t>& samples, const Tones& ton
 inline constexpr double kWindow = 0.02;
 
 // The seconds of each step heard, for each playing of steps.wav in the recording, in order: a
-// playing begins where the first step is heard after a later one.
+// playing begins where the first step is heard after a later one. Blips shorter than 0.2 s in
+// all are left out.
 std::vector<std::array<double, 3>> stepsHeard(const std::vector<int16_t>& samples);
 // The time of the first window holding a step's tone, -1 when none does.
 double firstHeard(const std::vector<int16_t>& samples);

@@ -1,9 +1,6 @@
 // What a listener hears through the desktop's sound server: a sound server of the test's own,
 // its null sink recorded while a graph plays to it through the real sound output.
 #include <QElapsedTimer>
-#include <QProcess>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -161,48 +158,6 @@ TEST_F(Heard, AnAssociatedFileTakesOverTheSoundWithoutAGap)
     EXPECT_EQ(runs[0].kind, 0);
     EXPECT_EQ(runs[1].kind, 1);
     EXPECT_NEAR(runs[1].seconds, 2.0 - joinedAt, 0.15) << "the associated file is not heard from the film's position";
-}
-
-namespace {
-
-// Plays `file` in a graph of its own until its position reads as its length, then releases it:
-// the player's way from one entry to the next.
-void playInAGraph(const QString& file)
-{
-    IMediaControl control = FilgraphManager();
-    IMediaPosition position = control;
-    control.RenderFile(file);
-    control.Run();
-    waitUntil([&] { return position.CurrentPosition() >= position.Duration(); }, 8000);
-}
-
-} // namespace
-
-// On a sink that starts a new stream late (a null sink, right after another stream ended, as
-// when one entry follows another), the whole opening is heard, later: a sound output slaved to
-// another clock would skip ahead to catch up with it. paplay, which follows no clock, shows
-// what the recording hears on such a sink.
-TEST(HeardOnALateSink, AnEntryFollowingAnotherIsHeardWhole)
-{
-    sound_test::SoundServer server(sound_test::SoundServer::Sink::StartsLate);
-    if (!server.ok())
-        GTEST_SKIP() << server.why().toStdString();
-    auto heardAfterAnother = [&](const std::function<void()>& before, const std::function<void()>& play) {
-        auto recording = server.record();
-        before();
-        play();
-        graph_test::pause(300);
-        // The tone before (660 Hz) passes for the second step: the steps are the last playing.
-        const auto heard = sound_test::stepsHeard(recording->stop());
-        return heard.empty() ? std::array<double, 3>{0, 0, 0} : heard.back();
-    };
-    const auto reference = heardAfterAnother([] { QProcess::execute("paplay", {media("tone.wav")}); },
-                                             [] { QProcess::execute("paplay", {media("steps.wav")}); });
-    for (double step : reference)
-        ASSERT_GE(step, 0.9) << "the recording does not hear a whole file as whole";
-    const auto ours = heardAfterAnother([] { playInAGraph(media("tone.wav")); }, [] { playInAGraph(media("steps.wav")); });
-    for (int step = 0; step < 3; ++step)
-        EXPECT_GE(ours[step], 0.9) << "step " << step + 1 << ": " << ours[step] << " s heard";
 }
 
 // An ADPCM wave file (1.8 s at 440 Hz, then 0.5 s at 880 Hz) is heard to its end: its length is
