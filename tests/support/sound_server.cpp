@@ -1,5 +1,6 @@
 #include "support/sound_server.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -54,6 +55,11 @@ SoundServer::~SoundServer()
     keeper_.waitForFinished();
     int status = 0;
     run("pactl", {"exit"}, &status);
+    // The server removes its files as it goes: the folder is removed after them.
+    QElapsedTimer t;
+    t.start();
+    while (QFileInfo::exists(dir_.filePath("pulse/pid")) && t.elapsed() < 2000)
+        QThread::msleep(10);
     for (const char* name : {"PULSE_SERVER", "PULSE_SINK", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
         qunsetenv(name);
 }
@@ -150,6 +156,44 @@ std::vector<std::array<double, 3>> stepsHeard(const std::vector<int16_t>& sample
         last = kind;
     }
     return playings;
+}
+
+namespace {
+
+// The longest run of quiet milliseconds in samples [from, to), in seconds.
+double longestQuiet(const std::vector<int16_t>& samples, std::size_t from, std::size_t to)
+{
+    const std::size_t n = kRate / 1000;
+    int run = 0, longest = 0;
+    for (std::size_t i = from; i + n <= std::min(to, samples.size()); i += n) {
+        const bool quiet = std::all_of(samples.begin() + long(i), samples.begin() + long(i + n),
+                                       [](int16_t s) { return std::abs(int(s)) < 1000; });
+        run = quiet ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return double(longest) * double(n) / kRate;
+}
+
+} // namespace
+
+std::vector<double> silencesBetweenPlayings(const std::vector<int16_t>& samples)
+{
+    const std::size_t n = std::size_t(kWindow * kRate);
+    const std::vector<int> kinds = windowsOf(samples);
+    std::vector<double> silences;
+    // As in stepsHeard, a playing begins where the first step is heard after a later one; the
+    // window across two steps heard without a pause between them may read as the middle step.
+    int lastLater = -1;  // the last window of a later step, until the next playing begins
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        const int kind = kinds[std::size_t(i)];
+        if (kind > 0) {
+            lastLater = i;
+        } else if (kind == 0 && lastLater >= 0) {
+            silences.push_back(longestQuiet(samples, std::size_t(lastLater) * n, std::size_t(i + 1) * n));
+            lastLater = -1;
+        }
+    }
+    return silences;
 }
 
 double firstHeard(const std::vector<int16_t>& samples)
