@@ -30,7 +30,6 @@
 namespace {
 
 using bench::Clock;
-using std::chrono::milliseconds;
 
 constexpr int kSeconds = 6;  // flash_beep.avi: a flash and a beep at 0, 1, ... 5 s
 
@@ -76,10 +75,15 @@ std::optional<Run> Measure(bench::ScreenFlashes& screen, const std::function<std
     // The first flash and beep are the start of playback, not its course: left out.
     std::vector<double> offsets;
     for (std::size_t b = 1; b < beeps.size(); ++b) {
-        const Clock::time_point heard = recording.timeOf(beeps[b]);
-        for (const Clock::time_point seen : flashes)
-            if (seen - heard < milliseconds(400) && heard - seen < milliseconds(400))
-                offsets.push_back(std::chrono::duration<double, std::milli>(heard - seen).count());
+        // The flash nearest to the beep, if one came within half a flash's period of it.
+        std::optional<double> nearest;
+        for (const Clock::time_point seen : flashes) {
+            const double ms = std::chrono::duration<double, std::milli>(recording.timeOf(beeps[b]) - seen).count();
+            if (std::abs(ms) < 450 && (!nearest || std::abs(ms) < std::abs(*nearest)))
+                nearest = ms;
+        }
+        if (nearest)
+            offsets.push_back(*nearest);
     }
     if (offsets.empty()) {
         std::fprintf(stderr, "no flash with its beep: %zu flashes seen, %zu beeps heard\n", flashes.size(),

@@ -92,7 +92,7 @@ line() { # measure, ours, reference, unit, goal
 
 difference_line() { # measure, ours, reference, unit, goal: the difference in the ratio's column
   local difference
-  difference=$(awk -v a="$2" -v b="$3" -v u="$4" 'BEGIN {printf "%+.0f %s", a - b, u}')
+  difference=$(awk -v a="$2" -v b="$3" -v u="$4" 'BEGIN {printf "%+.1f %s", a - b, u}')
   # shellcheck disable=SC2059
   printf "$printf_row" "$1" "$2 $4" "$3 $4" "$difference" "$5"
 }
@@ -206,6 +206,8 @@ row_heard() {
   read -r ours ref < <(sed -n 's|^longer silence between entries: median \([0-9.]*\) ms / \([0-9.]*\) ms|\1 \2|p' <<<"$out")
   line "silence between two entries (the longer of two)" "$ours" "$ref" ms \
     "beside gst-play-1.0's, the files in a row"
+  # Each pair's silences, below the table: the median can hide a long one in some playings.
+  { grep '^pair' <<<"$out" || true; } | sed 's/^/  heard, /' >&2
 }
 
 # The beep's time less the flash's, on screen and at the null sink, of flash_beep.avi played with
@@ -217,6 +219,7 @@ row_av-sync() {
   read -r ours ref < <(sed -n 's|^picture to sound: median \([-0-9.]*\) ms / \([-0-9.]*\) ms|\1 \2|p' <<<"$out")
   difference_line "picture to sound (flash_beep.avi; + sound late)" "$ours" "$ref" ms \
     "within 45 ms of playbin's (ximagesink)"
+  { grep '^pair' <<<"$out" || true; } | sed 's/^/  picture to sound, /' >&2
 }
 
 # ---- the table -----------------------------------------------------------------------------
