@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -71,17 +72,21 @@ inline QStringList copiesDesMedias(const QString& source, const QString& dossier
     return copies;
 }
 
+// The median of `v` (the upper one of an even count); NaN when `v` is empty.
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 struct Mesure {
     const char* nom;
     std::vector<double> ms;
 
     double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
+    double median() const { return bench::median(ms); }
 };
 
 } // namespace bench

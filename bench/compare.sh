@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark table: each measure of Lunavex beside its reference in the same run, under a
-# private Xvfb (no sound device: both sides use a silent sound sink on the clock), in interleaved
-# pairs (ours, reference, ours, reference, ...), the median of each side, their ratio and the goal.
+# private Xvfb (no sound device: both sides use a silent sound sink on the clock, but for the rows
+# that listen, which start a PulseAudio server of their own), in interleaved pairs (ours,
+# reference, ours, reference, ...), the median of each side, their ratio and the goal.
 #
 #   bench/compare.sh [BUILD_DIR] [PAIRS] [ROW...]      (defaults: build, 5, every row)
 #   e.g. bench/compare.sh build 3 startup subtitles    a quick run of two rows
@@ -9,7 +10,9 @@
 # Rows: play-640 play-720 play-mjpeg (CPU and peak memory of a whole 20 s playback beside
 # gst-launch-1.0 playbin), first-frame, startup, subtitles, playlist-100 playlist-1000
 # playlist-10000 (an lvx playlist loaded and shown beside gst-discoverer-1.0 over the same files,
-# one after another; the 10000 row takes some 15 minutes). The build directory must be built
+# one after another; the 10000 row takes some 15 minutes), heard (the sound heard at a private
+# PulseAudio null sink, and the silence between entries, beside gst-play-1.0; about 25 s a pair),
+# av-sync (picture to sound beside playbin; about 20 s a pair). The build directory must be built
 # whole (the program's files and the bench_* programs beside lunavex). The 20 s media are made
 # once into BUILD_DIR/media/bench, beside the test media of tools/make-media.
 #
@@ -22,7 +25,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-build}")
 pairs=${2:-5}
 shift $(($# < 2 ? $# : 2))
-all_rows=(play-640 play-720 play-mjpeg first-frame startup subtitles playlist-100 playlist-1000 playlist-10000)
+all_rows=(play-640 play-720 play-mjpeg first-frame startup subtitles playlist-100 playlist-1000 playlist-10000 heard
+  av-sync)
 rows=("${all_rows[@]}")
 [ $# -gt 0 ] && rows=("$@")
 seconds=20
@@ -86,6 +90,13 @@ line() { # measure, ours, reference, unit, goal
   printf "$printf_row" "$1" "$2 $4" "$3 $4" "$ratio" "$5"
 }
 
+difference_line() { # measure, ours, reference, unit, goal: the difference in the ratio's column
+  local difference
+  difference=$(awk -v a="$2" -v b="$3" -v u="$4" 'BEGIN {printf "%+.1f %s", a - b, u}')
+  # shellcheck disable=SC2059
+  printf "$printf_row" "$1" "$2 $4" "$3 $4" "$difference" "$5"
+}
+
 # User + system seconds and peak resident megabytes of a command, as "SECONDS MEGABYTES".
 cpu_and_memory() {
   /usr/bin/time -f '%U %S %M' -o "$tmp/time" "$@" >"$tmp/out" 2>&1 || {
@@ -138,12 +149,21 @@ until_mapped() { # command...
   "$build/bench_until_mapped" 600x133 "$@"
 }
 
+# A program folder of the run's own: the program, its language file and its skin (the rows put
+# the shipped settings in before each start).
+program_folder() {
+  local folder=$tmp/program
+  if [ ! -x "$folder/lunavex" ]; then
+    mkdir -p "$folder"
+    cp "$build/lunavex" "$build/Lang.ini" "$folder/"
+    [ -d "$build/skin" ] && cp -rp "$build/skin" "$folder/"
+  fi
+  echo "$folder"
+}
+
 row_startup() {
-  # A program folder of its own, with the default settings each time.
-  local folder=$tmp/program i ours ref
-  mkdir -p "$folder"
-  cp "$build/lunavex" "$build/Lang.ini" "$folder/"
-  [ -d "$build/skin" ] && cp -rp "$build/skin" "$folder/"
+  local folder i ours ref
+  folder=$(program_folder)
   : >"$tmp/ours" && : >"$tmp/ref"
   for ((i = 0; i < pairs; i++)); do
     cp "$root/data/lunav.ini" "$folder/lunav.ini"
@@ -173,6 +193,34 @@ playlist_row() { # entries
 row_playlist-100() { playlist_row 100; }
 row_playlist-1000() { playlist_row 1000; }
 row_playlist-10000() { playlist_row 10000; }
+
+# What is heard at a private sound server's null sink of an M3U of three copies of steps.wav
+# played with --play, beside gst-play-1.0 over the same files through the same server;
+# bench_heard runs the pairs.
+row_heard() {
+  local out ours ref
+  out=$("$build/bench_heard" "$(program_folder)" "$build/media" "$pairs")
+  read -r ours ref < <(sed -n 's|^heard / in the files: median \([0-9.]*\) / \([0-9.]*\)|\1 \2|p' <<<"$out")
+  line "sound heard / sound in the files (3 x steps.wav)" "$ours" "$ref" "" \
+    ">= 0.97 and within 0.03 of gst-play-1.0"
+  read -r ours ref < <(sed -n 's|^longer silence between entries: median \([0-9.]*\) ms / \([0-9.]*\) ms|\1 \2|p' <<<"$out")
+  line "silence between two entries (the longer of two)" "$ours" "$ref" ms \
+    "beside gst-play-1.0's, the files in a row"
+  # Each pair's silences, below the table: the median can hide a long one in some playings.
+  { grep '^pair' <<<"$out" || true; } | sed 's/^/  heard, /' >&2
+}
+
+# The beep's time less the flash's, on screen and at the null sink, of flash_beep.avi played with
+# --play, beside playbin (ximagesink, pulsesink); bench_av_sync runs the pairs. The figures hold
+# the recording's latency, the same on both sides: the difference is the program's own.
+row_av-sync() {
+  local out ours ref
+  out=$("$build/bench_av_sync" "$(program_folder)" "$build/media" "$pairs")
+  read -r ours ref < <(sed -n 's|^picture to sound: median \([-0-9.]*\) ms / \([-0-9.]*\) ms|\1 \2|p' <<<"$out")
+  difference_line "picture to sound (flash_beep.avi; + sound late)" "$ours" "$ref" ms \
+    "within 45 ms of playbin's (ximagesink)"
+  { grep '^pair' <<<"$out" || true; } | sed 's/^/  picture to sound, /' >&2
+}
 
 # ---- the table -----------------------------------------------------------------------------
 

@@ -5,44 +5,20 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "xcb_connection.h"
+
 extern char** environ;
 
 namespace {
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, Free>;
-
-// The connection to the display; a loaded server may refuse it for a moment, so it is tried
-// for up to a second.
-struct Connection {
-    xcb_connection_t* c = nullptr;
-    Connection()
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            c = xcb_connect(nullptr, nullptr);
-            if (!xcb_connection_has_error(c))
-                return;
-            xcb_disconnect(c);
-            c = nullptr;
-            poll(nullptr, 0, 50);
-        }
-    }
-    ~Connection()
-    {
-        if (c)
-            xcb_disconnect(c);
-    }
-};
+using bench::Connection;
+using bench::Reply;
 
 bool Has_Size(xcb_connection_t* c, xcb_window_t window, int width, int height)
 {
@@ -65,7 +41,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     // Top-level windows are the root's children: their mapping is reported on the root.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data->root;
+    const xcb_window_t root = x.root();
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(x.c, root, XCB_CW_EVENT_MASK, &mask);
     free(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr)); // the mask is in force

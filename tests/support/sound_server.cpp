@@ -56,11 +56,16 @@ SoundServer::~SoundServer()
     keeper_.waitForFinished();
     int status = 0;
     run("pactl", {"exit"}, &status);
-    // A server that did not answer is ended through the process number it wrote down.
+    // A server that did not answer is ended through the process number it wrote down; the
+    // folder is removed once the server has removed its files from it.
     QFile pid(dir_.filePath("pulse/pid"));
-    if (pid.open(QIODevice::ReadOnly))
-        if (const qint64 number = pid.readAll().trimmed().toLongLong(); number > 1 && status != 0)
+    if (status != 0 && pid.open(QIODevice::ReadOnly))
+        if (const qint64 number = pid.readAll().trimmed().toLongLong(); number > 1)
             ::kill(pid_t(number), SIGTERM);
+    QElapsedTimer t;
+    t.start();
+    while (QFileInfo::exists(dir_.filePath("pulse/pid")) && t.elapsed() < 2000)
+        QThread::msleep(10);
     for (const char* name : {"PULSE_SERVER", "PULSE_SINK", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
         qunsetenv(name);
 }
@@ -159,6 +164,44 @@ std::vector<std::array<double, 3>> stepsHeard(const std::vector<int16_t>& sample
     // A blip of a window or two at an end (the first samples of a stream, a click) is no playing.
     std::erase_if(playings, [](const auto& p) { return p[0] + p[1] + p[2] < 0.2; });
     return playings;
+}
+
+namespace {
+
+// The longest run of quiet milliseconds in samples [from, to), in seconds.
+double longestQuiet(const std::vector<int16_t>& samples, std::size_t from, std::size_t to)
+{
+    const std::size_t n = kRate / 1000;
+    int run = 0, longest = 0;
+    for (std::size_t i = from; i + n <= std::min(to, samples.size()); i += n) {
+        const bool quiet = std::all_of(samples.begin() + long(i), samples.begin() + long(i + n),
+                                       [](int16_t s) { return std::abs(int(s)) < 1000; });
+        run = quiet ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return double(longest) * double(n) / kRate;
+}
+
+} // namespace
+
+std::vector<double> silencesBetweenPlayings(const std::vector<int16_t>& samples)
+{
+    const std::size_t n = std::size_t(kWindow * kRate);
+    const std::vector<int> kinds = windowsOf(samples);
+    std::vector<double> silences;
+    // As in stepsHeard, a playing begins where the first step is heard after a later one; the
+    // window across two steps heard without a pause between them may read as the middle step.
+    int lastLater = -1;  // the last window of a later step, until the next playing begins
+    for (int i = 0; i < int(kinds.size()); ++i) {
+        const int kind = kinds[std::size_t(i)];
+        if (kind > 0) {
+            lastLater = i;
+        } else if (kind == 0 && lastLater >= 0) {
+            silences.push_back(longestQuiet(samples, std::size_t(lastLater) * n, std::size_t(i + 1) * n));
+            lastLater = -1;
+        }
+    }
+    return silences;
 }
 
 double firstHeard(const std::vector<int16_t>& samples)

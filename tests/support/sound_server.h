@@ -62,6 +62,9 @@ inline constexpr double kWindow = 0.02;
 // playing begins where the first step is heard after a later one. Blips shorter than 0.2 s in
 // all are left out.
 std::vector<std::array<double, 3>> stepsHeard(const std::vector<int16_t>& samples);
+// The seconds of silence between one playing of steps.wav and the next, to the millisecond: from
+// the end of a playing's last step to the next one's first, for each two playings in a row.
+std::vector<double> silencesBetweenPlayings(const std::vector<int16_t>& samples);
 // The time of the first window holding a step's tone, -1 when none does.
 double firstHeard(const std::vector<int16_t>& samples);
 
