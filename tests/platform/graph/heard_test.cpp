@@ -1,6 +1,7 @@
 // What a listener hears through the desktop's sound server: a sound server of the test's own,
 // its null sink recorded while a graph plays to it through the real sound output.
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,17 @@ protected:
     {
         if (!server.ok())
             GTEST_SKIP() << server.why().toStdString();
+        // The measurement itself: gst-play-1.0 plays steps.wav through the same server, and the
+        // recording hears each of its steps whole.
+        auto recording = server.record();
+        QProcess gstPlay;
+        gstPlay.start("gst-play-1.0", {"-q", "--no-interactive", media("steps.wav")});
+        ASSERT_TRUE(gstPlay.waitForFinished(15000));
+        graph_test::pause(300);
+        const auto heard = sound_test::stepsHeard(recording->stop());
+        ASSERT_EQ(heard.size(), 1u) << "gst-play-1.0 was not heard";
+        for (double step : heard[0])
+            ASSERT_GE(step, 0.9) << "the recording does not hear gst-play-1.0's file whole";
     }
     // Plays on until the graph's position reads as its length, then a little longer.
     void playToTheEnd()
