@@ -36,10 +36,14 @@ TimedRecording::TimedRecording()
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     posix_spawn_file_actions_addclose(&actions, ends[1]);
-    const std::string rate = "--rate=" + std::to_string(kRate);
-    const char* const arguments[] = {"parec", "-d", "nul.monitor", "--format=s16le", rate.c_str(),
-                                     "--channels=1", "--raw", "--latency-msec=20", nullptr};
-    if (posix_spawnp(&pid_, "parec", &actions, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+    std::vector<std::string> words{"parec"};
+    for (const QString& argument : sound_test::monitorRecorderArguments())
+        words.push_back(argument.toStdString());
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (posix_spawnp(&pid_, "parec", &actions, nullptr, arguments.data(), environ) != 0)
         pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);

@@ -57,9 +57,14 @@ Branch::Branch(const QString& path, const ChainSetup& setup) : path_(path), setu
     choice_ = *choice;
     fixedOutputs_ = !hasSometimesOutputs(splitter_.get());
     content_ = gst_ptr<GstElement>::ref(contentOf(type, source_.get()));
-    countedLength_ = countedLength(type, source_.get());
-    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source_.get()))
+    // An ADPCM wave file's length and times come from its blocks, an MPEG audio file's length may
+    // have to be counted: each file's header is read once, here.
+    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source_.get())) {
+        countedLength_ = blocks->length;
         waveTimeline_ = std::make_unique<WaveTimeline>(splitter_.get(), *blocks);
+    } else {
+        countedLength_ = countedLength(type, source_.get());
+    }
     gst_bin_add(GST_BIN(bin_.get()), splitter_.get());
     gst_element_link(content_.get(), splitter_.get());
 }

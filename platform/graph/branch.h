@@ -68,7 +68,7 @@ public:
     // false when none has one.
     bool reopenSoundOutputs();
     // The length of the file: counted before playing where GStreamer's would be an estimate that
-    // moves (see countedLength), else as the branch's renderers report it; -1 while unknown.
+    // moves or is wrong (see countedLength and compressedWaveBlocksOf), else as the branch's renderers report it; -1 while unknown.
     gint64 duration() const;
     // The length of the file worked out from its size and the splitter's bit rate, or -1.
     gint64 estimatedDuration() const;

@@ -78,8 +78,6 @@ Graph::~Graph()
 
 [[noreturn]] void Graph::fail(int32_t number, const QString& description, const QString& cause) const
 {
-    if (cause.isEmpty())
-        throw Error(number, description);
     throw Error(number, description, cause);
 }
 

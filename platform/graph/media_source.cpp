@@ -165,8 +165,6 @@ GstElement* contentOf(const MediaType& type, GstElement* source)
 
 gint64 countedLength(const MediaType& type, GstElement* source)
 {
-    if (const std::optional<WaveBlocks> blocks = compressedWaveBlocksOf(type, source))
-        return blocks->length;
     const GstStructure* s = type.caps && gst_caps_get_size(type.caps.get()) > 0
                                 ? gst_caps_get_structure(type.caps.get(), 0)
                                 : nullptr;

@@ -30,14 +30,13 @@ MediaType findMediaType(GstBin* bin, GstElement* source, const QString& path);
 // The element whose "src" pad gives the file's content to the splitter.
 GstElement* contentOf(const MediaType& type, GstElement* source);
 
-// The exact length in nanoseconds of a file whose length GStreamer could only estimate: a plain
-// MPEG audio file of a variable bit rate without an index frame, counted frame by frame between
-// the tags, or an IMA or MS ADPCM wave file, from its blocks; -1 for any other file, whose length
-// the splitter knows.
+// The exact length in nanoseconds of a plain MPEG audio file whose length GStreamer could only
+// estimate (a variable bit rate without an index frame), counted frame by frame between the tags;
+// -1 for any other file.
 gint64 countedLength(const MediaType& type, GstElement* source);
 
-// The blocks of an IMA or MS ADPCM wave file, whose times the wave parser gets wrong; none for
-// any other file.
+// The blocks of an IMA or MS ADPCM wave file, whose length and times the wave parser gets wrong
+// (the blocks give both); none for any other file.
 std::optional<WaveBlocks> compressedWaveBlocksOf(const MediaType& type, GstElement* source);
 
 // Stops the source and the tag readers of a file that is not rendered after all.

@@ -37,7 +37,8 @@ Failure::Failure(int32_t number, QString description, QString cause)
     : Failure(number, std::move(description))
 {
     Cause = std::move(cause);
-    logFailure(*this);
+    if (!Cause.isEmpty())
+        logFailure(*this);
 }
 
 const char* Failure::what() const noexcept { return what_.c_str(); }

@@ -28,7 +28,7 @@ struct Failure : std::exception {
     Failure(int32_t number, QString description);
     // A failure that also keeps why it happened, in the words of the system or library that
     // refused (an errno text, a GStreamer debug message and the element that sent it). The
-    // boxes show only the description; the cause goes to the failure log.
+    // boxes show only the description; a cause, when there is one, goes to the failure log.
     Failure(int32_t number, QString description, QString cause);
 
     int32_t Number;

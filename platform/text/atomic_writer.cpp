@@ -101,11 +101,10 @@ bool AtomicWriter::isOpen() const { return file_.isOpen(); }
 
 void AtomicWriter::fail(int32_t number, const Refusal& refusal)
 {
-    const QString target = QFile::decodeName(target_);
+    const QString cause =
+        refusal ? refusal.words() + QStringLiteral(" (") + QFile::decodeName(target_) + u')' : QString();
     cancel();
-    if (!refusal)
-        runtime::Raise(number);
-    throw runtime::Failure(number, runtime::Describe(number), refusal.words() + QStringLiteral(" (") + target + u')');
+    throw runtime::Failure(number, runtime::Describe(number), cause);
 }
 
 Refusal AtomicWriter::flush()

@@ -17,12 +17,6 @@ using namespace e2e;
 
 const QString Title = "Lunavex";
 
-// The test media beside the built program (tools/make-media).
-QString Media(const QString& name)
-{
-    return QFileInfo(QStringLiteral(LUNAVEX_EXECUTABLE)).absoluteDir().filePath("media/" + name);
-}
-
 class PlayingProgram : public ::testing::Test {
 protected:
     void SetUp() override

@@ -31,6 +31,11 @@ void copyFile(const QString& from, const QString& to)
 
 } // namespace
 
+QString Media(const QString& name)
+{
+    return QFileInfo(QStringLiteral(LUNAVEX_EXECUTABLE)).absoluteDir().filePath("media/" + name);
+}
+
 bool ToolsPresent()
 {
     for (const char* tool : {"Xvfb", "xdotool", "import"})

@@ -18,6 +18,9 @@
 
 namespace e2e {
 
+// A file of the test media beside the built program (tools/make-media).
+QString Media(const QString& name);
+
 // True when Xvfb, xdotool and import (ImageMagick) can be run.
 bool ToolsPresent();
 

@@ -18,11 +18,6 @@ const QSize Screen(1024, 768);
 // The subtitle band's height along the bottom edge of the screen.
 constexpr int BandHeight = 107;
 
-QString Media(const QString& name)
-{
-    return QFileInfo(QStringLiteral(LUNAVEX_EXECUTABLE)).absoluteDir().filePath("media/" + name);
-}
-
 // The upper bars of the test pattern, left to right.
 const QRgb Bars[7] = {qRgb(255, 255, 255), qRgb(255, 255, 0), qRgb(0, 255, 255), qRgb(0, 255, 0),
                       qRgb(255, 0, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)};

@@ -16,11 +16,6 @@ namespace {
 
 using namespace e2e;
 
-QString Media(const QString& name)
-{
-    return QFileInfo(QStringLiteral(LUNAVEX_EXECUTABLE)).absoluteDir().filePath("media/" + name);
-}
-
 // A key pressed after a pause of `after` ms; an empty key only waits.
 struct Step {
     int after;

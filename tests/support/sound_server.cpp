@@ -15,6 +15,12 @@
 
 namespace sound_test {
 
+QStringList monitorRecorderArguments()
+{
+    return {"-d", "nul.monitor", "--format=s16le", QStringLiteral("--rate=%1").arg(kRate), "--channels=1", "--raw",
+            "--latency-msec=20"};
+}
+
 SoundServer::SoundServer()
 {
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()
@@ -91,8 +97,7 @@ std::unique_ptr<SoundServer::Recording> SoundServer::record() const
 SoundServer::Recording::Recording(const QString& path) : path_(path)
 {
     parec_.setStandardOutputFile(path);
-    parec_.start("parec", {"-d", "nul.monitor", "--format=s16le", QStringLiteral("--rate=%1").arg(kRate),
-                           "--channels=1", "--raw", "--latency-msec=20"});
+    parec_.start("parec", monitorRecorderArguments());
     parec_.waitForStarted();
     // The monitor may take a while to deliver its first samples: the recording begins once they
     // arrive, so that what follows is recorded as it happens.

@@ -10,11 +10,15 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace sound_test {
 
 inline constexpr int kRate = 44100;  // the recording's rate (mono, 16 bits)
+
+// The arguments of parec that record the null sink's monitor, raw, at kRate, to standard output.
+QStringList monitorRecorderArguments();
 
 class SoundServer {
 public:
